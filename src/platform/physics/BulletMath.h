@@ -30,7 +30,7 @@ inline Quaternion FromBullet(const btQuaternion& q)
 
 inline btTransform ToBullet(const Pose& pose)
 {
-    return {ToBullet(pose.rotation), ToBullet(pose.position)};
+    return btTransform(ToBullet(pose.rotation), ToBullet(pose.position));
 }
 
 inline Pose FromBullet(const btTransform& transform)

@@ -1,5 +1,6 @@
 #include "platform/physics/Collider.h"
 
+#include "platform/math/Scalar.h"
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>

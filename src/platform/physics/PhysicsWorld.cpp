@@ -2,10 +2,10 @@
 
 #include "platform/Runtime.h"
 #include "platform/Time.h"
+#include "platform/math/Scalar.h"
 #include "platform/scene/Roster.h"
 
 #include <BulletDynamics/ConstraintSolver/btFixedConstraint.h>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
@@ -113,7 +113,8 @@ private:
 PhysicsWorld::PhysicsWorld()
     : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
-      _broadphase(std::make_unique<btDbvtBroadphase>()), _filter(std::make_unique<OverlapFilter>(*this)),
+      _broadphase(std::make_unique<btDbvtBroadphase>()),
+      _filter(std::make_unique<OverlapFilter>(*this)),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       _world(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _configuration.get()))
@@ -534,7 +535,7 @@ void PhysicsWorld::BuildCompound(BodyProxy& proxy)
         proxy.rigid->setUserPointer(&proxy);
         proxy.rigid->setUserIndex(BodyObject);
         proxy.rigid->setFlags(proxy.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-        proxy.rigid->setSleepingThresholds(0.1f, 0.1f);
+        proxy.rigid->setSleepingThresholds(0.1f, 0.2f);
         proxy.compound = std::move(compound);
         // Set the other way, so that the flags are applied in full.
         proxy.isKinematic = !body._isKinematic;
@@ -740,8 +741,8 @@ void PhysicsWorld::ApplyPushes(float seconds)
             rigid.activate(true);
             rigid.updateInertiaTensor();
             rigid.setLinearVelocity(rigid.getLinearVelocity() + ToBullet(push.velocity) * rigid.getLinearFactor());
-            const btVector3 spin = rigid.getInvInertiaTensorWorld() * ToBullet(push.torqueImpulse) +
-                                   ToBullet(push.angularVelocity);
+            const btVector3 spin =
+                rigid.getInvInertiaTensorWorld() * ToBullet(push.torqueImpulse) + ToBullet(push.angularVelocity);
             rigid.setAngularVelocity(rigid.getAngularVelocity() + spin * rigid.getAngularFactor());
         }
         if (!rigid.isActive())
@@ -791,7 +792,7 @@ ColliderProxy* PhysicsWorld::ColliderAt(const btCollisionObject& object, int chi
         return nullptr;
     const auto* body = static_cast<const BodyProxy*>(object.getUserPointer());
     return childIndex >= 0 && std::size_t(childIndex) < body->children.size() ? body->children[std::size_t(childIndex)]
-                                                                               : nullptr;
+                                                                              : nullptr;
 }
 
 bool PhysicsWorld::CanTouch(const ColliderProxy& a, const ColliderProxy& b) const

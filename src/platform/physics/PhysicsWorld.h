@@ -4,13 +4,14 @@
 
 #include "platform/Physics.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/runtime/Global.h"
 
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
-#include <optional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
