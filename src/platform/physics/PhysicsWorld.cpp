@@ -329,7 +329,7 @@ bool PhysicsWorld::MayMeet(const btCollisionObject& a, const btCollisionObject& 
     const LayerMask layersA = layersOf(a);
     const LayerMask layersB = layersOf(b);
     for (int layer = 0; layer < 32; ++layer) {
-        if ((layersA >> layer & 1u) != 0 && (_collides[std::size_t(layer)] & layersB) != 0)
+        if ((layersA >> layer & 1u) != 0 && LayersMeetAny(layer, layersB))
             return true;
     }
     return false;
@@ -365,7 +365,7 @@ void PhysicsWorld::Detach(ColliderProxy& proxy)
         RemoveObject(*proxy.object);
         proxy.object.reset();
         if (proxy.isTrigger)
-            --_triggerCount;
+            --_triggersOnLayer[std::size_t(proxy.layer)];
     }
     if (proxy.body) {
         std::erase(proxy.body->children, &proxy);
@@ -470,7 +470,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy)
             proxy.object = std::move(object);
             AddObject(*proxy.object, false);
             if (isTrigger)
-                ++_triggerCount;
+                ++_triggersOnLayer[std::size_t(layer)];
         }
         proxy.isPlaced = true;
         proxy.lastPose = pose;
@@ -795,6 +795,15 @@ ColliderProxy* PhysicsWorld::ColliderAt(const btCollisionObject& object, int chi
                                                                               : nullptr;
 }
 
+bool PhysicsWorld::MayMeetTrigger(int layer) const
+{
+    for (int other = 0; other < 32; ++other) {
+        if (_triggersOnLayer[std::size_t(other)] > 0 && LayersMeet(layer, other))
+            return true;
+    }
+    return false;
+}
+
 bool PhysicsWorld::CanTouch(const ColliderProxy& a, const ColliderProxy& b) const
 {
     return &a != &b && (a.isTrigger || b.isTrigger) && (a.body || b.body) && a.body != b.body &&
@@ -819,10 +828,16 @@ void PhysicsWorld::Sweep(ColliderProxy& proxy, std::map<PairKey, Pair>& touching
             : world(world), self(self), touching(touching)
         {}
 
+        // Only what could make a trigger pair with the swept collider is worth the cast.
         bool needsCollision(btBroadphaseProxy* proxy) const override
         {
             const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            return object != self.object.get() && !(self.body && object == self.body->rigid.get());
+            if (object->getUserIndex() == BodyObject) {
+                const auto* body = static_cast<const BodyProxy*>(object->getUserPointer());
+                return self.isTrigger && body != self.body && world.LayersMeetAny(self.layer, body->layers);
+            }
+            const auto* other = static_cast<const ColliderProxy*>(object->getUserPointer());
+            return other != &self && world.CanTouch(self, *other);
         }
 
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override
@@ -874,7 +889,7 @@ void PhysicsWorld::Step()
     for (Collider* collider : Roster<Collider>::Members()) {
         ColliderProxy& proxy = *collider->_proxy;
         const bool isDynamic = proxy.body && !proxy.body->isKinematic && !proxy.isTrigger;
-        if (_triggerCount > 0 && !isDynamic && !IsNear(proxy.lastPose, proxy.pose))
+        if (!isDynamic && !IsNear(proxy.lastPose, proxy.pose) && (proxy.isTrigger || MayMeetTrigger(proxy.layer)))
             Sweep(proxy, touching);
         proxy.lastPose = proxy.pose;
     }

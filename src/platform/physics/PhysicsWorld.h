@@ -155,6 +155,9 @@ private:
 
     Detail::ColliderProxy* ColliderAt(const btCollisionObject& object, int childIndex) const;
     bool LayersMeet(int layer1, int layer2) const { return (_collides[std::size_t(layer1)] >> layer2 & 1u) != 0; }
+    bool LayersMeetAny(int layer, LayerMask layers) const { return (_collides[std::size_t(layer)] & layers) != 0; }
+    /// Whether any trigger lies on a layer that meets this one.
+    bool MayMeetTrigger(int layer) const;
 
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
@@ -178,7 +181,7 @@ private:
         bool isEnter;
     };
     std::vector<Event> _events;
-    int _triggerCount = 0;
+    std::array<int, 32> _triggersOnLayer{};
     bool _isDelivering = false;
     bool _isStructureStale = true;
     bool _isFilterStale = false;

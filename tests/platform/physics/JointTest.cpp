@@ -51,6 +51,40 @@ TEST_F(Joints, ADynamicBodyJoinedToNothingIsHeldInPlace)
     EXPECT_NEAR(Distance(lamp.GetTransform().Position(), Vector3{0, 3, 0}), 0, 0.02f);
 }
 
+struct LimitCase {
+    LimitedJoint::Limits limits;
+    Vector3 axis;
+    float degrees; ///< How far the bar may swing down.
+};
+
+class JointLimits : public EngineTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(JointLimits, StopABarThatHangsFromTheWorld)
+{
+    GameObject& bar = NewObject("Bar");
+    bar.GetTransform().SetPosition({1, 3, 0});
+    CapsuleCollider& capsule = bar.AddComponent<CapsuleCollider>();
+    capsule.SetDirection(CapsuleCollider::X);
+    capsule.SetRadius(0.1f);
+    LimitedJoint& joint = bar.AddComponent<LimitedJoint>();
+    joint.SetAnchor({-1, 0, 0});
+    joint.SetAxis(GetParam().axis);
+    joint.SetSwingAxis(Up);
+    joint.SetLimits(GetParam().limits);
+    Advance(3);
+    const Vector3 along = bar.GetTransform().Right();
+    EXPECT_NEAR(Angle(along, Right), GetParam().degrees, 3);
+    EXPECT_LT(along.y, 0);
+    EXPECT_NEAR(Distance(bar.GetTransform().TransformPoint(joint.Anchor()), Vector3{0, 3, 0}), 0, 0.02f);
+}
+
+// The bar lies along x and falls by turning about z: a hinge's axis, or a cone's third axis when it twists about x
+// and swings first about y.
+INSTANTIATE_TEST_SUITE_P(Kinds, JointLimits,
+                         ::testing::Values(LimitCase{LimitedJoint::Limits::Hinge(-30, 30), Forward, 30},
+                                           LimitCase{LimitedJoint::Limits::Cone(10, 40, 5), Right, 40},
+                                           LimitCase{LimitedJoint::Limits::Cone(40, 10, 5), Right, 10}));
+
 /// A few bones joined by limited joints, as a character's skeleton holds them.
 class Ragdoll : public EngineTest {
 protected:
