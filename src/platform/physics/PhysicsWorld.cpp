@@ -481,6 +481,9 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy)
     proxy.pose = pose;
     if (proxy.object) {
         proxy.object->setWorldTransform(pose);
+        // A static collider that moves must meet sleeping bodies too.
+        if (!proxy.body)
+            proxy.object->setActivationState(ACTIVE_TAG);
         _world->updateSingleAabb(proxy.object.get());
     } else if (body && !body->isShapeStale && &collider.GetGameObject() != &body->body->GetGameObject()) {
         // A collider on an object below its body's may move against it, as an animated part does.

@@ -117,7 +117,9 @@ void RigidBody::SetRotation(Quaternion rotation)
 
 Vector3 RigidBody::WorldCenterOfMass() const
 {
-    const Vector3 offset = _proxy ? _proxy->centerOfMass : Vector3{0, 0, 0};
+    // A body enabled in this frame learns its colliders first.
+    const bool isBuilt = Rigid(const_cast<RigidBody&>(*this), _proxy) != nullptr;
+    const Vector3 offset = isBuilt ? _proxy->centerOfMass : Vector3{0, 0, 0};
     return Position() + Rotation() * offset;
 }
 

@@ -91,6 +91,40 @@ TEST_F(Bodies, ACollidersBodyMayComeLaterAndATriggerTurnedSolidLands)
     EXPECT_NEAR(saw.GetTransform().Position().y, 0.5f, 0.02f);
 }
 
+TEST_F(Bodies, TurnAboutTheCentreOfTheirCollidersAndLandWithThem)
+{
+    NewFloor();
+    GameObject& crate = NewObject("Crate");
+    crate.GetTransform().SetPosition({0, 3, 0});
+    crate.AddComponent<BoxCollider>().SetCenter({0, 0.5f, 0});
+    RigidBody& body = crate.AddComponent<RigidBody>();
+    EXPECT_NEAR(Distance(body.WorldCenterOfMass(), Vector3{0, 3.5f, 0}), 0, 1e-4f);
+
+    body.AddTorque(Forward * 2.f, ForceMode::VelocityChange);
+    body.AddForce(Up * 2.f, ForceMode::VelocityChange);
+    Advance(0.1);
+    // Spinning about its centre of mass, the object's own origin swings round it.
+    EXPECT_GT(std::abs(crate.GetTransform().Position().x), 0.01f);
+    EXPECT_NEAR(body.WorldCenterOfMass().x, 0, 1e-3f);
+
+    Advance(4);
+    EXPECT_NEAR(body.WorldCenterOfMass().y, 0.5f, 0.02f);
+    EXPECT_TRUE(body.IsSleeping());
+}
+
+TEST_F(Bodies, FrozenAxesTakeNoPush)
+{
+    RigidBody& body = NewObject("Rail").AddComponent<RigidBody>();
+    body.SetUseGravity(false);
+    body.SetConstraints(Freeze::PositionX | Freeze::Rotation);
+    body.AddForce({1000, 0, 1000});
+    body.AddTorque(One * 5.f, ForceMode::VelocityChange);
+    Advance(0.1);
+    EXPECT_EQ(body.Velocity().x, 0);
+    EXPECT_NEAR(body.Velocity().z, 20, 1e-3f);
+    EXPECT_EQ(Length(body.AngularVelocity()), 0);
+}
+
 TEST_F(Bodies, LayersThatIgnoreEachOtherPassThrough)
 {
     Physics::IgnoreLayerCollision(0, 9);
