@@ -166,19 +166,11 @@ void PhysicsWorld::Remove(Collider& collider)
     ColliderProxy* proxy = collider._proxy;
     if (!proxy)
         return;
-    for (auto pair = _touching.begin(); pair != _touching.end();) {
-        if (pair->second.a.Get() == &collider || pair->second.b.Get() == &collider) {
-            _events.push_back({pair->second.a.Get(), pair->second.b.Get(), false});
-            pair = _touching.erase(pair);
-        } else {
-            ++pair;
-        }
-    }
     Detach(*proxy);
     Roster<Collider>::Leave(collider);
     collider._proxy = nullptr;
     _colliders.erase(&collider);
-    Deliver();
+    _contacts.Drop(collider);
 }
 
 void PhysicsWorld::Add(RigidBody& body)
@@ -813,21 +805,16 @@ bool PhysicsWorld::CanTouch(const ColliderProxy& a, const ColliderProxy& b) cons
            LayersMeet(a.layer, b.layer);
 }
 
-void PhysicsWorld::Touch(ColliderProxy& a, ColliderProxy& b, std::map<PairKey, Pair>& touching) const
+void PhysicsWorld::Touch(ColliderProxy& a, ColliderProxy& b, TriggerContacts::Found& found) const
 {
-    if (!CanTouch(a, b))
-        return;
-    Collider* first = a.collider;
-    Collider* second = b.collider;
-    if (second->InstanceID() < first->InstanceID())
-        std::swap(first, second);
-    touching.try_emplace({first->InstanceID(), second->InstanceID()}, Pair{first, second});
+    if (CanTouch(a, b))
+        found.Add(*a.collider, *b.collider);
 }
 
-void PhysicsWorld::Sweep(ColliderProxy& proxy, std::map<PairKey, Pair>& touching)
+void PhysicsWorld::Sweep(ColliderProxy& proxy, TriggerContacts::Found& touching)
 {
     struct Callback final : btCollisionWorld::ConvexResultCallback {
-        Callback(const PhysicsWorld& world, ColliderProxy& self, std::map<PairKey, Pair>& touching)
+        Callback(const PhysicsWorld& world, ColliderProxy& self, TriggerContacts::Found& touching)
             : world(world), self(self), touching(touching)
         {}
 
@@ -854,14 +841,14 @@ void PhysicsWorld::Sweep(ColliderProxy& proxy, std::map<PairKey, Pair>& touching
 
         const PhysicsWorld& world;
         ColliderProxy& self;
-        std::map<PairKey, Pair>& touching;
+        TriggerContacts::Found& touching;
     };
 
     Callback callback(*this, proxy, touching);
     _world->convexSweepTest(proxy.solid.get(), proxy.lastPose, proxy.pose, callback);
 }
 
-void PhysicsWorld::FindContacts(std::map<PairKey, Pair>& touching)
+void PhysicsWorld::FindContacts(TriggerContacts::Found& touching)
 {
     for (int i = 0, count = _dispatcher->getNumManifolds(); i < count; ++i) {
         const btPersistentManifold& manifold = *_dispatcher->getManifoldByIndexInternal(i);
@@ -888,7 +875,7 @@ void PhysicsWorld::Step()
     ApplyPushes(seconds);
     CapSpin();
 
-    std::map<PairKey, Pair> touching;
+    TriggerContacts::Found touching;
     for (Collider* collider : Roster<Collider>::Members()) {
         ColliderProxy& proxy = *collider->_proxy;
         const bool isDynamic = proxy.body && !proxy.body->isKinematic && !proxy.isTrigger;
@@ -901,54 +888,7 @@ void PhysicsWorld::Step()
     CapSpin();
     WriteBack();
     FindContacts(touching);
-    Report(std::move(touching));
-}
-
-// Trigger contacts
-
-void PhysicsWorld::Report(std::map<PairKey, Pair> touching)
-{
-    for (const auto& [key, pair] : _touching) {
-        if (!touching.contains(key))
-            _events.push_back({pair.a.Get(), pair.b.Get(), false});
-    }
-    for (const auto& [key, pair] : touching) {
-        if (!_touching.contains(key))
-            _events.push_back({pair.a.Get(), pair.b.Get(), true});
-    }
-    _touching = std::move(touching);
-    Deliver();
-}
-
-void PhysicsWorld::Notify(Collider& self, Collider& other, bool isEnter)
-{
-    const auto deliver = [&](const GameObject& object) {
-        object.ForEachComponent([&](Component& component) {
-            Log::Guard([&] { isEnter ? component.OnTriggerEnter(other) : component.OnTriggerExit(other); });
-        });
-    };
-    GameObject& object = self.GetGameObject();
-    deliver(object);
-    if (const Ref<RigidBody> body = self.AttachedRigidBody(); body && &body->GetGameObject() != &object)
-        deliver(body->GetGameObject());
-}
-
-void PhysicsWorld::Deliver()
-{
-    if (_isDelivering)
-        return;
-    _isDelivering = true;
-    // A listener may disable a collider, which adds its exits to the end of the queue. The colliders' memory lasts
-    // until the frame ends, and the components of a destroyed one hear nothing.
-    for (std::size_t i = 0; i < _events.size(); ++i) {
-        const Event event = _events[i];
-        if (!event.a || !event.b)
-            continue;
-        Notify(*event.a, *event.b, event.isEnter);
-        Notify(*event.b, *event.a, event.isEnter);
-    }
-    _events.clear();
-    _isDelivering = false;
+    _contacts.Update(std::move(touching));
 }
 
 // Rays

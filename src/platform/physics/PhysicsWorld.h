@@ -4,12 +4,12 @@
 
 #include "platform/Physics.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/TriggerContacts.h"
 #include "platform/runtime/Global.h"
 
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -123,12 +123,6 @@ public:
     btRigidBody* RigidOf(RigidBody& body);
 
 private:
-    struct Pair {
-        Ref<Collider> a;
-        Ref<Collider> b;
-    };
-    using PairKey = std::pair<int, int>;
-
     void Step();
     void SyncCollider(Detail::ColliderProxy& proxy);
     void SyncBody(Detail::BodyProxy& proxy);
@@ -145,13 +139,10 @@ private:
     void Readd(Detail::BodyProxy& proxy);
     void ApplyPushes(float seconds);
     void WriteBack();
-    void Sweep(Detail::ColliderProxy& proxy, std::map<PairKey, Pair>& touching);
-    void FindContacts(std::map<PairKey, Pair>& touching);
-    void Touch(Detail::ColliderProxy& a, Detail::ColliderProxy& b, std::map<PairKey, Pair>& touching) const;
+    void Sweep(Detail::ColliderProxy& proxy, TriggerContacts::Found& touching);
+    void FindContacts(TriggerContacts::Found& touching);
+    void Touch(Detail::ColliderProxy& a, Detail::ColliderProxy& b, TriggerContacts::Found& touching) const;
     bool CanTouch(const Detail::ColliderProxy& a, const Detail::ColliderProxy& b) const;
-    void Report(std::map<PairKey, Pair> touching);
-    void Notify(Collider& self, Collider& other, bool isEnter);
-    void Deliver();
 
     Detail::ColliderProxy* ColliderAt(const btCollisionObject& object, int childIndex) const;
     bool LayersMeet(int layer1, int layer2) const { return (_collides[std::size_t(layer1)] >> layer2 & 1u) != 0; }
@@ -172,17 +163,8 @@ private:
     std::unordered_map<const Joint*, std::unique_ptr<Detail::JointProxy>> _joints;
 
     std::array<LayerMask, 32> _collides;
-    std::map<PairKey, Pair> _touching;
-    /// Reports wait here until the one being delivered is done. They hold plain pointers, so that a collider that
-    /// is destroyed meanwhile still reports its exit: its memory lasts until the frame ends.
-    struct Event {
-        Collider* a;
-        Collider* b;
-        bool isEnter;
-    };
-    std::vector<Event> _events;
+    TriggerContacts _contacts;
     std::array<int, 32> _triggersOnLayer{};
-    bool _isDelivering = false;
     bool _isStructureStale = true;
     bool _isFilterStale = false;
 };
