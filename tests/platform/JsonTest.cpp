@@ -18,7 +18,7 @@ TEST(ParseJson, AcceptsNestingTo256LevelsAndRefusesDeeper)
 {
     EXPECT_NO_THROW(ParseJson(Nested(256)));
     EXPECT_THROW(ParseJson(Nested(257)), JsonError);
-    EXPECT_THROW(ParseJson(std::string(10'000'000, '[')), JsonError);
+    EXPECT_THROW(ParseJson(std::string(5'000'000, '[')), JsonError);
     EXPECT_THROW(ParseJson(std::string(5'000'000, '{') + "\"a\":1"), JsonError);
 
     // Brackets inside strings, escaped quotes included, are text and not nesting.

@@ -98,8 +98,10 @@ TEST(RandomGenerator, IntegerRangesExcludeTheirUpperBound)
 
     RandomGenerator generator(3);
     std::array<int, 6> counts{};
-    for (int i = 0; i < 60'000; ++i)
-        ++counts.at(std::size_t(generator.Range(-3, 3) + 3));
+    for (int i = 0; i < 60'000; ++i) {
+        const int bucket = generator.Range(-3, 3) + 3;
+        ++counts.at(std::size_t(bucket));
+    }
     for (const int count : counts)
         EXPECT_NEAR(count, 10'000, 400);
 }

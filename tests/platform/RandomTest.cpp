@@ -13,6 +13,7 @@ protected:
     static std::vector<int> Draw(RandomGenerator& generator)
     {
         std::vector<int> drawn;
+        drawn.reserve(20);
         for (int i = 0; i < 20; ++i)
             drawn.push_back(generator.Range(0, 1000));
         return drawn;

@@ -13,7 +13,7 @@ struct Sprite {
 
 class ResourcesTest : public EngineTest {
 protected:
-    std::function<std::shared_ptr<Sprite>()> Maker(std::string name)
+    std::function<std::shared_ptr<Sprite>()> Maker(const std::string& name)
     {
         return [this, name] {
             ++made;
