@@ -1,5 +1,6 @@
 #include "platform/Runtime.h"
 
+#include "platform/Input.h"
 #include "platform/Preferences.h"
 #include "platform/Time.h"
 #include "platform/runtime/Clock.h"
@@ -81,6 +82,7 @@ void Runtime::Frame(double realSeconds)
     clock.delta = std::min(clock.unscaledDelta, Time::MaxDelta) * clock.scale;
     clock.now += clock.delta;
 
+    Detail::ApplyInput();
     world.RunSceneOperations();
     world.StartPending();
 
@@ -94,6 +96,7 @@ void Runtime::Frame(double realSeconds)
     }
 
     Run(Phase::Input);
+    Detail::RaiseFingers();
     world.Run(Phase::Update);
     scheduler.Check(Wait::Timing::Update);
     _phases[std::size_t(Phase::Update)].Raise();
