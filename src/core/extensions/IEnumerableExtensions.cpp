@@ -1,0 +1,21 @@
+#include "core/extensions/IEnumerableExtensions.h"
+
+namespace Orvane::IEnumerableExtensions {
+
+std::vector<float> RandomFloatIEnumerable(int length, float minVal, float maxVal)
+{
+    std::vector<float> numbers;
+    for (int i = 0; i < length; ++i)
+        numbers.push_back(Engine::Random().Range(minVal, maxVal));
+    return numbers;
+}
+
+std::vector<int> RandomIntIEnumerable(int length, int minVal, int maxVal)
+{
+    std::vector<int> numbers;
+    for (int i = 0; i < length; ++i)
+        numbers.push_back(Engine::Random().Range(minVal, maxVal));
+    return numbers;
+}
+
+} // namespace Orvane::IEnumerableExtensions
