@@ -31,6 +31,7 @@ public:
     ~Runtime();
 
     static Runtime& Current();
+    static bool Exists();
 
     /// Adds a step of the start-up. Hooks run in the order added, before the first scene.
     void AddStartHook(std::function<void()> hook);

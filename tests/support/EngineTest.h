@@ -20,7 +20,8 @@ protected:
     EngineTest();
 
     void SetUp() override { Launch(); }
-    void TearDown() override { Quit(); }
+    /// Quits, and fails the test for every error line that it did not take.
+    void TearDown() override;
 
     /// Registers scenes, resources, globals and start hooks before every start. By default, one empty scene.
     virtual void Configure(Runtime& runtime);

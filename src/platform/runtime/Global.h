@@ -12,6 +12,8 @@ namespace Detail {
 std::size_t NextGlobalIndex();
 void* FindGlobal(std::size_t index);
 void* StoreGlobal(std::size_t index, std::shared_ptr<void> value);
+/// Ends every global, the newest first. The runtime does this when it ends.
+void ClearGlobals();
 
 template <class T>
 std::size_t GlobalIndex()

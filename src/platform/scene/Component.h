@@ -74,6 +74,8 @@ public:
     TaskHandle StartRoutine(Task routine);
     void StopAllRoutines() { ++_routineEpoch; }
 
+    const ComponentType& GetType() const { return *_type; }
+
     /// Adds a component of this one's class to `destination`, with the values of the class's `Fields`.
     Component& CopyTo(GameObject& destination) const { return _type->addCopy(*this, destination); }
 
@@ -94,8 +96,6 @@ private:
     friend class GameObject;
     friend class World;
 
-    // The frame loop reads this beside the vtable pointer, so it comes first.
-    bool _isUpdating = false;
     bool _isEnabled = true;
     bool _isWired = false;
     bool _isAwake = false;

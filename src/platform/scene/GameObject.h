@@ -133,6 +133,7 @@ private:
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = true;
     bool _isDying = false;
+    std::size_t _slot = 0; ///< Its place among the world's objects.
     Scene* _scene;
     mutable Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;

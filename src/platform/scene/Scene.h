@@ -32,6 +32,7 @@ public:
     }
 
 private:
+    friend class GameObject;
     friend class Transform;
     friend class World;
 

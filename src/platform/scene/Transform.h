@@ -78,6 +78,9 @@ private:
     void MarkStale();
     void Place() const;
     std::vector<Transform*>& Siblings();
+    /// Leaves its parent, or its scene's roots.
+    void Detach();
+    void MoveToScene(Scene& scene);
 
     mutable bool _isStale = true; ///< The children of a stale transform are stale too.
     Vector3 _localPosition = Zero;

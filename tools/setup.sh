@@ -1,0 +1,60 @@
+# Installs the Debian packages that packages.txt lists for the given sections and that are missing.
+# Sourced by ./play and ./check; `vyra_setup play check` returns non-zero when it cannot install them.
+
+vyra_packages() {
+    local wanted=" $* " section="" line
+    while IFS= read -r line || [[ -n $line ]]; do
+        line=${line%%#*}
+        line=${line//[[:space:]]/}
+        [[ -z $line ]] && continue
+        if [[ $line =~ ^\[(.*)\]$ ]]; then
+            section=${BASH_REMATCH[1]}
+        elif [[ $wanted == *" $section "* ]]; then
+            echo "$line"
+        fi
+    done <"$VYRA_ROOT/packages.txt"
+}
+
+vyra_setup() {
+    local packages missing=() package
+    mapfile -t packages < <(vyra_packages "$@")
+
+    if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+        echo "This system has no dpkg and apt-get. Install these packages or their equivalents, then run again:" >&2
+        printf '  %s\n' "${packages[@]}" >&2
+        return 1
+    fi
+
+    for package in "${packages[@]}"; do
+        if [[ $(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null) != ii* ]]; then
+            missing+=("$package")
+        fi
+    done
+    ((${#missing[@]} == 0)) && return 0
+
+    echo "Installing ${missing[*]}"
+    local sudo=()
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Not root and no sudo: install these packages as root, then run again: ${missing[*]}" >&2
+            return 1
+        fi
+        # Without a terminal nobody can type a password, so sudo must not ask for one.
+        if [[ -t 0 ]]; then sudo=(sudo); else sudo=(sudo -n); fi
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq &&
+        "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+}
+
+# Runs a command quietly, and shows what it said only when it fails.
+vyra_quietly() {
+    local output
+    if ! output=$("$@" 2>&1); then
+        echo "$output" >&2
+        return 1
+    fi
+}
+
+VYRA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+VYRA_JOBS=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
