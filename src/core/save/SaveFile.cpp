@@ -128,7 +128,9 @@ SaveService::Value JsonToValue(std::string_view type, const Json& json)
     }
     if (type == ValueTypes[2]) {
         const double number = JsonToNumber(json);
-        if (std::isfinite(number) && std::abs(number) > double(std::numeric_limits<float>::max()))
+        // From half a step past the largest float on, a double would round to infinity.
+        const double overflow = double(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
+        if (std::isfinite(number) && std::abs(number) >= overflow)
             throw std::runtime_error("The save file holds a float beyond the range of one");
         return float(number);
     }
