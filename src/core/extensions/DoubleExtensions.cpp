@@ -9,7 +9,7 @@ namespace Orvane::DoubleExtensions {
 
 namespace {
 
-std::string Trimmed(std::string text, char c)
+std::string Trimmed(const std::string& text, char c)
 {
     const auto first = text.find_first_not_of(c);
     if (first == std::string::npos)
@@ -27,9 +27,8 @@ std::string AbbrivateNum(double num)
     // The logarithm and the power are those of doubles, so the cut falls where the digits say: 999999 gives "1000k".
     const int exponent = int(std::log(num) / 6.907755278982137);
     const double mantissa = num / std::pow(1000.0, exponent);
-    std::string text = Engine::Text::FormatNumber(mantissa, {.decimals = 2}).substr(0, 4);
-    return Trimmed(std::move(text), '.') +
-           std::string(ExtensionHelpers::CURRENCY_ABBREVATIONS[std::size_t(exponent - 1)]);
+    const std::string text = Engine::Text::FormatNumber(mantissa, {.decimals = 2}).substr(0, 4);
+    return Trimmed(text, '.') + std::string(ExtensionHelpers::CURRENCY_ABBREVATIONS[std::size_t(exponent - 1)]);
 }
 
 std::string ToIntString(double num)

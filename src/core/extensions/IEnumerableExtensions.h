@@ -113,6 +113,7 @@ requires std::is_invocable_r_v < int, Priority, const Element<Sequence>
 & > Element<Sequence> GetRandomPriority(const Sequence& list, Priority priorityPredicate)
 {
     std::vector<int> weights;
+    weights.reserve(std::size_t(std::ranges::distance(list)));
     for (const auto& element : list)
         weights.push_back(priorityPredicate(element));
     const int index = GetPriorityRandomIndex(weights);
