@@ -2,39 +2,11 @@
 
 #include "platform/math/Scalar.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PlacedShape.h"
 
 #include <algorithm>
 
 namespace Engine {
-
-namespace Detail {
-
-PlacedShape Place(const Collider& collider)
-{
-    const Transform& transform = collider.GetTransform();
-    const ColliderShape& shape = collider.Shape();
-    const Vector3 scale = glm::abs(transform.WorldScale());
-    PlacedShape placed{};
-    placed.center = transform.TransformPoint(shape.center);
-    placed.rotation = transform.Rotation();
-    placed.axis = Clamp(shape.direction, 0, 2);
-    switch (shape.kind) {
-    case ColliderShape::Kind::Box: placed.halfExtents = glm::abs(shape.size) * scale / 2.f; break;
-    case ColliderShape::Kind::Sphere:
-        placed.radius = std::abs(shape.radius) * std::max({scale.x, scale.y, scale.z});
-        break;
-    case ColliderShape::Kind::Capsule: {
-        const int axis = placed.axis;
-        const float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
-        placed.radius = std::abs(shape.radius) * across;
-        placed.halfSegment = std::max(0.f, std::abs(shape.height) * scale[axis] / 2 - placed.radius);
-        break;
-    }
-    }
-    return placed;
-}
-
-} // namespace Detail
 
 namespace {
 

@@ -5,9 +5,6 @@
 #include "platform/math/Scalar.h"
 #include "platform/scene/Roster.h"
 
-#include <BulletDynamics/ConstraintSolver/btFixedConstraint.h>
-#include <glm/gtc/quaternion.hpp>
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -58,18 +55,6 @@ bool IsNear(const btTransform& a, const btTransform& b)
            std::abs(a.getRotation().dot(b.getRotation())) > 1 - 1e-7f;
 }
 
-float Volume(const Detail::PlacedShape& placed, ColliderShape::Kind kind)
-{
-    switch (kind) {
-    case ColliderShape::Kind::Box: return 8 * placed.halfExtents.x * placed.halfExtents.y * placed.halfExtents.z;
-    case ColliderShape::Kind::Sphere: return 4.f / 3 * Pi * placed.radius * placed.radius * placed.radius;
-    case ColliderShape::Kind::Capsule:
-        return 4.f / 3 * Pi * placed.radius * placed.radius * placed.radius +
-               2 * placed.halfSegment * Pi * placed.radius * placed.radius;
-    }
-    return 0;
-}
-
 int Depth(const Transform& transform)
 {
     int depth = 0;
@@ -81,17 +66,6 @@ int Depth(const Transform& transform)
 int LayerOf(const GameObject& object)
 {
     return Clamp(object.Layer(), 0, 31);
-}
-
-/// The rotation whose x axis is `axis` and whose y axis leans toward `swing`.
-Quaternion Frame(Vector3 axis, Vector3 swing)
-{
-    const Vector3 x = Normalized(axis) == Vector3{0, 0, 0} ? Right : Normalized(axis);
-    Vector3 z = Normalized(Cross(x, swing));
-    if (z == Vector3{0, 0, 0})
-        z = Normalized(Cross(x, std::abs(x.y) < 0.9f ? Up : Forward));
-    const Vector3 y = Cross(z, x);
-    return glm::quat_cast(glm::mat3(x, y, z));
 }
 
 class OverlapFilter final : public btOverlapFilterCallback {
@@ -368,36 +342,6 @@ void PhysicsWorld::Detach(ColliderProxy& proxy)
     proxy.isPlaced = false;
 }
 
-void PhysicsWorld::BuildSolid(ColliderProxy& proxy)
-{
-    const Detail::PlacedShape placed = Detail::Place(*proxy.collider);
-    constexpr float smallest = 1e-4f;
-    switch (proxy.shape.kind) {
-    case ColliderShape::Kind::Box: {
-        const Vector3 half = glm::max(placed.halfExtents, Vector3(smallest));
-        auto box = std::make_unique<btBoxShape>(ToBullet(half));
-        // Bullet keeps its margin inside a box; a thin box needs a thinner one.
-        box->setMargin(std::min(0.04f, std::min({half.x, half.y, half.z}) * 0.2f));
-        proxy.solid = std::move(box);
-        break;
-    }
-    case ColliderShape::Kind::Sphere:
-        proxy.solid = std::make_unique<btSphereShape>(std::max(placed.radius, smallest));
-        break;
-    case ColliderShape::Kind::Capsule: {
-        const float radius = std::max(placed.radius, smallest);
-        const float core = 2 * placed.halfSegment;
-        if (placed.axis == 0)
-            proxy.solid = std::make_unique<btCapsuleShapeX>(radius, core);
-        else if (placed.axis == 2)
-            proxy.solid = std::make_unique<btCapsuleShapeZ>(radius, core);
-        else
-            proxy.solid = std::make_unique<btCapsuleShape>(radius, core);
-        break;
-    }
-    }
-}
-
 BodyProxy* PhysicsWorld::BodyFor(const Collider& collider) const
 {
     for (const Transform* node = &collider.GetTransform(); node; node = node->Parent()) {
@@ -438,7 +382,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy)
         proxy.isTrigger = isTrigger;
         proxy.layer = layer;
         proxy.body = body;
-        BuildSolid(proxy);
+        proxy.solid = Detail::MakeSolid(collider);
         if (body && !isTrigger) {
             body->children.push_back(&proxy);
             body->isShapeStale = true;
@@ -503,7 +447,7 @@ void PhysicsWorld::BuildCompound(BodyProxy& proxy)
     proxy.layers = proxy.children.empty() ? MaskOf(LayerOf(body.GetGameObject())) : 0;
     for (const ColliderProxy* child : proxy.children) {
         relatives.push_back(Compose(toBody, ShapePose(*child->collider)));
-        const float share = std::max(Volume(Detail::Place(*child->collider), child->shape.kind), 1e-9f);
+        const float share = std::max(Detail::Volume(*child->collider), 1e-9f);
         weighted += relatives.back().position * share;
         volume += share;
         proxy.layers |= MaskOf(child->layer);
@@ -656,17 +600,7 @@ void PhysicsWorld::SyncJoint(JointProxy& proxy)
     // The joint holds the two in the pose they have when they are joined, kept relative to their objects.
     if (!proxy.isFramed || proxy.framedFor != connected) {
         const Transform& transform = owner->GetTransform();
-        Quaternion axes = NoRotation;
-        if (const auto* limited = dynamic_cast<const LimitedJoint*>(&joint)) {
-            axes = Frame(limited->Axis(), limited->SwingAxis());
-            // Bullet turns a hinge about the z axis of its frames.
-            if (limited->GetLimits().kind == LimitedJoint::Limits::Kind::Hinge) {
-                const Vector3 x = axes * Right;
-                const Vector3 y = axes * Up;
-                axes = Frame(y, Cross(x, y));
-            }
-        }
-        proxy.frameA = Pose{joint.Anchor() * transform.WorldScale(), axes};
+        proxy.frameA = Detail::JointFrame(joint);
         const Pose world = Compose(WorldPose(transform), proxy.frameA);
         proxy.frameB = connected ? Compose(Invert(WorldPose(connected->GetTransform())), world) : world;
         proxy.framedFor = connected;
@@ -683,22 +617,7 @@ void PhysicsWorld::SyncJoint(JointProxy& proxy)
     const btTransform inB =
         b ? ToBullet(Pose{proxy.frameB.position - b->centerOfMass, proxy.frameB.rotation}) : ToBullet(proxy.frameB);
 
-    if (const auto* limited = dynamic_cast<const LimitedJoint*>(&joint)) {
-        const LimitedJoint::Limits& limits = limited->GetLimits();
-        if (limits.kind == LimitedJoint::Limits::Kind::Hinge) {
-            auto hinge = std::make_unique<btHingeConstraint>(*a->rigid, rigidB, inA, inB);
-            hinge->setLimit(limits.min * DegreesToRadians, limits.max * DegreesToRadians);
-            proxy.constraint = std::move(hinge);
-        } else {
-            auto cone = std::make_unique<btConeTwistConstraint>(*a->rigid, rigidB, inA, inB);
-            // Bullet's first span bends about the frame's z axis, its second about the y axis.
-            cone->setLimit(limits.swing2 * DegreesToRadians, limits.swing1 * DegreesToRadians,
-                           limits.twist * DegreesToRadians);
-            proxy.constraint = std::move(cone);
-        }
-    } else {
-        proxy.constraint = std::make_unique<btFixedConstraint>(*a->rigid, rigidB, inA, inB);
-    }
+    proxy.constraint = Detail::MakeConstraint(joint, *a->rigid, rigidB, inA, inB);
     _world->addConstraint(proxy.constraint.get(), true);
     a->rigid->activate(true);
     if (b)

@@ -4,6 +4,8 @@
 
 #include "platform/Physics.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/JointConstraint.h"
+#include "platform/physics/PlacedShape.h"
 #include "platform/physics/TriggerContacts.h"
 #include "platform/runtime/Global.h"
 
@@ -20,18 +22,6 @@ namespace Engine {
 namespace Detail {
 
 struct BodyProxy;
-
-/// A collider's solid as its transform places it now, in world units.
-struct PlacedShape {
-    Vector3 center;
-    Quaternion rotation;
-    Vector3 halfExtents; ///< A box's.
-    float radius;        ///< A sphere's or a capsule's.
-    float halfSegment;   ///< Half the length of a capsule's core, from the centre of one cap to the other's.
-    int axis;            ///< A capsule's.
-};
-
-PlacedShape Place(const Collider& collider);
 
 /// What the world knows of a collider, as last synchronised.
 struct ColliderProxy {
@@ -130,7 +120,6 @@ private:
     Detail::BodyProxy* BodyFor(const Collider& collider) const;
     void ApplyFlags(Detail::BodyProxy& proxy);
     void CapSpin();
-    void BuildSolid(Detail::ColliderProxy& proxy);
     void BuildCompound(Detail::BodyProxy& proxy);
     void DropJoints(Detail::BodyProxy& body);
     void Detach(Detail::ColliderProxy& proxy);

@@ -112,6 +112,27 @@ TEST_F(Bodies, TurnAboutTheCentreOfTheirCollidersAndLandWithThem)
     EXPECT_TRUE(body.IsSleeping());
 }
 
+TEST_F(Bodies, ASleepingBodyStaysPutUntilAPushOrAMoveWakesIt)
+{
+    RigidBody& body = NewObject("Stone").AddComponent<RigidBody>();
+    body.GetTransform().SetPosition({0, 5, 0});
+    body.Sleep();
+    Advance(0.5);
+    EXPECT_TRUE(body.IsSleeping());
+    EXPECT_EQ(body.Position(), (Vector3{0, 5, 0}));
+
+    body.AddForce(Right * 100.f);
+    Advance(0.1);
+    EXPECT_FALSE(body.IsSleeping());
+    EXPECT_LT(body.Position().y, 5);
+
+    body.Sleep();
+    body.SetPosition({0, 8, 0});
+    Advance(0.1);
+    EXPECT_FALSE(body.IsSleeping());
+    EXPECT_LT(body.Position().y, 8);
+}
+
 TEST_F(Bodies, FrozenAxesTakeNoPush)
 {
     RigidBody& body = NewObject("Rail").AddComponent<RigidBody>();
