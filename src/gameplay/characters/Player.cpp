@@ -1,0 +1,37 @@
+#include "gameplay/characters/Player.h"
+
+#include "gameplay/GameManager.h"
+#include "gameplay/characters/CharacterSettings.h"
+#include "gameplay/track/CharacterNodeController.h"
+#include "platform/Spline.h"
+
+namespace Orvane {
+
+using namespace Engine;
+
+void Player::Init(GameManager& manager)
+{
+    gameManager = manager;
+    SetSpline(manager.mainWay);
+    cameraFollower = manager.CameraFollower;
+    SplineFollower().SetFollowSpeed(0);
+    if (GetCharacterSettings())
+        SetLimitedMotionPositionX(GetCharacterSettings()->LimitedMotionPositionX());
+    followSpeedSequence.Rewind();
+    followSpeedSequence = Sequence(*this);
+    if (NodeController())
+        NodeController()->Init(*this);
+}
+
+void Player::InitAnimationEvent(std::function<void()> action, int /*attackType*/)
+{
+    if (action)
+        action();
+}
+
+Tween Player::ShakeCam(float /*strength*/, float /*duration*/)
+{
+    return {};
+}
+
+} // namespace Orvane
