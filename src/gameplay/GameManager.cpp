@@ -107,11 +107,12 @@ void GameManager::OnGameStateChanged(GameState state)
 Task GameManager::StartGameAsync()
 {
     co_await NextFrame();
-    // Control starts once the blend to the start camera has ended.
-    co_await While([this] {
+    // Control starts once the blend to the start camera has ended. A camera that the brain has not taken up yet is
+    // a blend still to come.
+    co_await While([] {
         const Ref<CameraSystem::CameraService> cameras = Vyra::GetService<CameraSystem::CameraService>();
         const Ref<CameraBrain> brain = cameras ? cameras->MainCameraBrain() : Ref<CameraBrain>();
-        return brain && brain->IsBlending();
+        return brain && (brain->IsBlending() || brain->ActiveVirtualCamera() != cameras->ActiveVirtualCamera());
     });
     if (!_player)
         co_return;
