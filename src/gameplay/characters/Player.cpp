@@ -3,6 +3,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/characters/CharacterSettings.h"
 #include "gameplay/track/CharacterNodeController.h"
+#include "platform/Physics.h"
 #include "platform/Spline.h"
 
 namespace Orvane {
@@ -32,6 +33,14 @@ void Player::InitAnimationEvent(std::function<void()> action, int /*attackType*/
 Tween Player::ShakeCam(float /*strength*/, float /*duration*/)
 {
     return {};
+}
+
+void Player::OnTriggerEnter(Collider& other)
+{
+    const Ref<ITriggerable> triggerable = other.GetGameObject().GetComponent<ITriggerable>();
+    const Ref<PlayerDeath> death = playerDeath();
+    if (triggerable && (!death || death->isPlayerOnGround))
+        triggerable->TriggerEnter(*this);
 }
 
 } // namespace Orvane

@@ -13,6 +13,9 @@ public:
 
     void InitAnimationEvent(std::function<void()> action, int attackType) override;
     Engine::Tween ShakeCam(float strength, float duration) override;
+
+    /// Hands the touch of a track object to it, while the player is on the ground.
+    void OnTriggerEnter(Engine::Collider& other) override;
 };
 
 } // namespace Orvane
