@@ -1,6 +1,5 @@
 #include "platform/ui/GlyphCache.h"
 
-#include "platform/Time.h"
 #include "platform/runtime/Global.h"
 
 #include <algorithm>
@@ -30,14 +29,9 @@ void GlyphCache::Clear(int size)
     _shelfHeight = 0;
 }
 
-void GlyphCache::MakeRoom()
+void GlyphCache::MakeRoom(bool grows)
 {
-    // Filling up within a few frames of the last clearing means the glyphs in view need more room.
-    const std::int64_t now = Time::FrameCount();
-    const bool isCrowded = _clearedAt >= 0 && now - _clearedAt < 2;
-    const int size = isCrowded ? std::min(_atlas.width * 2, MaxSize) : _atlas.width;
-    _clearedAt = now;
-    Clear(size);
+    Clear(grows ? std::min(_atlas.width * 2, MaxSize) : _atlas.width);
 }
 
 const AtlasGlyph* GlyphCache::Find(Font& font, unsigned glyph, int pixelSize, GlyphStyle style)

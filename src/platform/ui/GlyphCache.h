@@ -33,8 +33,8 @@ public:
     const AtlasGlyph* Find(Font& font, unsigned glyph, int pixelSize, GlyphStyle style);
 
     bool IsFull() const { return _isFull; }
-    /// Clears the atlas, and doubles it when it filled up again soon after the last clearing.
-    void MakeRoom();
+    /// Clears the atlas; doubles it too when `grows`, up to the largest size.
+    void MakeRoom(bool grows);
 
     static constexpr int StartSize = 512;
     static constexpr int MaxSize = 4096;
@@ -49,7 +49,6 @@ private:
     int _shelfX = 1;
     int _shelfY = 1;
     int _shelfHeight = 0;
-    std::int64_t _clearedAt = -1;
 };
 
 } // namespace Engine::Ui

@@ -76,6 +76,17 @@ std::string_view SvgTag(std::string_view svg)
 {
     std::size_t at = 0;
     while ((at = svg.find("<svg", at)) != std::string_view::npos) {
+        // Skips a comment that the match lies in.
+        const std::size_t comment = svg.rfind("<!--", at);
+        if (comment != std::string_view::npos) {
+            const std::size_t closing = svg.find("-->", comment);
+            if (closing == std::string_view::npos)
+                return {};
+            if (closing > at) {
+                at = closing + 3;
+                continue;
+            }
+        }
         const std::size_t after = at + 4;
         if (after < svg.size() && (svg[after] == ' ' || svg[after] == '>' || svg[after] == '\n' || svg[after] == '\t' ||
                                    svg[after] == '\r')) {

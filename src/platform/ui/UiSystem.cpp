@@ -267,8 +267,8 @@ void UiSystem::Build(const Layer& layer, CanvasDraw& draw) const
 void UiSystem::Layout()
 {
     GlyphCache& glyphs = GlyphCache::Get();
-    // A full atlas is cleared and the pass run again; twice is enough once it has grown.
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // A full atlas is cleared of glyphs no longer shown and the pass run again; when that is not enough, it grows.
+    for (int attempt = 0; attempt < 5; ++attempt) {
         std::vector<Layer> layers = Collect(attempt == 0);
         std::vector<CanvasDraw> draws;
         std::map<int, Built> built;
@@ -306,7 +306,7 @@ void UiSystem::Layout()
         _built = std::move(built);
         if (!glyphs.IsFull())
             return;
-        glyphs.MakeRoom();
+        glyphs.MakeRoom(attempt > 0);
         _built.clear();
     }
 }
