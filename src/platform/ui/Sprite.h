@@ -19,7 +19,7 @@ struct Sprite {
     Vector4 border{};       ///< Pixels kept unstretched when sliced: left, bottom, right, top (`data-border`).
     Vector2 pivot{.5f, .5f}; ///< From the lower left corner, as a fraction of the size (`data-pivot`).
     float pixelsPerUnit = 100;
-    /// Outlines for 2D colliders, in pixels from the pivot. None unless a sprite is given some.
+    /// Outlines for 2D colliders, in local units from the pivot. None unless a sprite is given some.
     std::vector<std::vector<Vector2>> physicsShapes;
 
     bool HasBorder() const { return border != Vector4(0); }

@@ -1,0 +1,130 @@
+#include "core/geometry/Vector3Extensions.h"
+
+#include "platform/Random.h"
+#include "platform/scene/Camera.h"
+
+#include <cmath>
+
+namespace Orvane::Vector3Extensions {
+
+Vector2 xy(Vector3 v)
+{
+    return {v.x, v.y};
+}
+
+Vector2 xz(Vector3 v)
+{
+    return {v.x, v.z};
+}
+
+Vector2 yz(Vector3 v)
+{
+    return {v.y, v.z};
+}
+
+Vector2 zy(Vector3 v)
+{
+    return {v.z, v.y};
+}
+
+Vector3 x0z(Vector3 v)
+{
+    return {v.x, 0, v.z};
+}
+
+Vector3 Abs(Vector3 v)
+{
+    return glm::abs(v);
+}
+
+bool Approximately(Vector3 a, Vector3 b, float threshold)
+{
+    const Vector3 difference = a - b;
+    return Dot(difference, difference) < threshold * threshold;
+}
+
+Vector3Int ToInt(Vector3 v, bool willRound)
+{
+    const auto whole = [&](float value) { return Saturate(willRound ? std::nearbyint(value) : std::floor(value)); };
+    return {whole(v.x), whole(v.y), whole(v.z)};
+}
+
+float AngleTo(Vector3 from, Vector3 to)
+{
+    const float angle = Angle(Right, to - from);
+    return to.y < from.y ? -angle : angle;
+}
+
+float DistanceToLine(Vector3 v, Vector3 origin, Vector3 direction)
+{
+    return Length(Cross(direction, v - origin));
+}
+
+float DistanceToLine(Vector3 v, const Ray& ray)
+{
+    return DistanceToLine(v, ray.origin, ray.direction);
+}
+
+Vector3 NearestPointOnLine(Vector3 v, Vector3 origin, Vector3 direction)
+{
+    const Vector3 along = Normalized(direction);
+    return origin + along * Dot(v - origin, along);
+}
+
+Vector3 NearestPointOnLine(Vector3 v, const Ray& ray)
+{
+    return NearestPointOnLine(v, ray.origin, ray.direction);
+}
+
+Vector3 GetRandomPositionOnCircle(Vector3 center, float radius)
+{
+    const float angle = Random().Unit() * 360 * DegreesToRadians;
+    return {center.x + std::sin(angle) * radius, center.y + std::cos(angle) * radius, center.z};
+}
+
+bool IsVisibleToCamera(Vector3 position, const Camera* camera)
+{
+    if (!camera)
+        return false;
+    const Vector3 viewport = camera->WorldToViewportPoint(position);
+    return viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+}
+
+} // namespace Orvane::Vector3Extensions
+
+namespace Orvane::Vector4Extensions {
+
+Vector4 Abs(Vector4 v)
+{
+    return glm::abs(v);
+}
+
+} // namespace Orvane::Vector4Extensions
+
+namespace Orvane {
+
+Vector2 RandomVector2()
+{
+    const float x = Random().Range(-1.f, 1.f);
+    const float y = Random().Range(-1.f, 1.f);
+    return Normalized(Vector2(x, y));
+}
+
+Vector3 RandomVector3()
+{
+    const float x = Random().Range(-1.f, 1.f);
+    const float y = Random().Range(-1.f, 1.f);
+    const float z = Random().Range(-1.f, 1.f);
+    return Normalized(Vector3(x, y, z));
+}
+
+Vector4 RandomVector4()
+{
+    const float x = Random().Range(-1.f, 1.f);
+    const float y = Random().Range(-1.f, 1.f);
+    const float z = Random().Range(-1.f, 1.f);
+    const float w = Random().Range(-1.f, 1.f);
+    return Normalized(Vector4(x, y, z, w));
+}
+
+} // namespace Orvane
