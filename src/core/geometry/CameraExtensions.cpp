@@ -22,9 +22,8 @@ Vector3 WorldToScreenSpace(const Camera& camera, const Ui::Canvas& targetCanvas,
 {
     const Vector2 screen(camera.WorldToScreenPoint(worldPosition));
     const Ui::RectTransform& rect = targetCanvas.GetRectTransform();
-    const Camera* canvasCamera = targetCanvas.renderMode == Ui::RenderMode::ScreenSpaceOverlay
-                                     ? nullptr
-                                     : targetCanvas.EventCamera();
+    const Camera* canvasCamera =
+        targetCanvas.renderMode == Ui::RenderMode::ScreenSpaceOverlay ? nullptr : targetCanvas.EventCamera();
     const Vector2 local =
         Ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screen, canvasCamera).value_or(Vector2{});
     return targetCanvas.GetTransform().TransformPoint({local, 0});

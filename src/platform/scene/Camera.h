@@ -21,9 +21,12 @@ public:
 
     static constexpr auto Fields()
     {
-        return std::tuple{Field("fieldOfView", &Camera::fieldOfView), Field("nearClipPlane", &Camera::nearClipPlane),
-                          Field("farClipPlane", &Camera::farClipPlane), Field("orthographic", &Camera::orthographic),
-                          Field("orthographicSize", &Camera::orthographicSize), Field("depth", &Camera::depth),
+        return std::tuple{Field("fieldOfView", &Camera::fieldOfView),
+                          Field("nearClipPlane", &Camera::nearClipPlane),
+                          Field("farClipPlane", &Camera::farClipPlane),
+                          Field("orthographic", &Camera::orthographic),
+                          Field("orthographicSize", &Camera::orthographicSize),
+                          Field("depth", &Camera::depth),
                           Field("cullingMask", &Camera::cullingMask)};
     }
 

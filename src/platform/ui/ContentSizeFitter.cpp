@@ -33,9 +33,8 @@ void ContentSizeFitter::Fit(int axis, FitMode mode)
                 size = std::max(size, graphic.PreferredSize()[axis]);
         });
     }
-    GetGameObject().GetComponent<RectTransform>()->SetSizeWithCurrentAnchors(axis == 0 ? Axis::Horizontal
-                                                                                       : Axis::Vertical,
-                                                                             size);
+    GetGameObject().GetComponent<RectTransform>()->SetSizeWithCurrentAnchors(
+        axis == 0 ? Axis::Horizontal : Axis::Vertical, size);
 }
 
 namespace LayoutRebuilder {

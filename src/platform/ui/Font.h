@@ -21,8 +21,8 @@ struct GlyphStyle {
 struct GlyphBitmap {
     int width = 0;
     int height = 0;
-    int left = 0; ///< Pixels from the pen to the bitmap's left edge.
-    int top = 0;  ///< Pixels from the baseline up to the bitmap's top row.
+    int left = 0;                     ///< Pixels from the pen to the bitmap's left edge.
+    int top = 0;                      ///< Pixels from the baseline up to the bitmap's top row.
     std::vector<std::uint8_t> pixels; ///< Rows from the top.
 };
 

@@ -16,7 +16,7 @@ class Canvas;
 
 /// What a graphic may need to know about where it is shown.
 struct MeshContext {
-    float pixelsPerUnit = 1;           ///< Screen pixels per local unit, roughly.
+    float pixelsPerUnit = 1;            ///< Screen pixels per local unit, roughly.
     float referencePixelsPerUnit = 100; ///< The canvas's sprite pixels per unit.
 };
 

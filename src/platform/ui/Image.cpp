@@ -31,7 +31,8 @@ Vector2 Exit(Rect area, Vector2 from, float degrees)
 
 Vector2 UvAt(Rect area, Vector2 point)
 {
-    return {area.width > 0 ? (point.x - area.x) / area.width : 0, area.height > 0 ? (point.y - area.y) / area.height : 0};
+    return {area.width > 0 ? (point.x - area.x) / area.width : 0,
+            area.height > 0 ? (point.y - area.y) / area.height : 0};
 }
 
 /// The part of the rectangle swept from `start` by `sweep` degrees about `center`; a negative sweep turns clockwise.
@@ -41,11 +42,13 @@ void AddSector(Mesh& mesh, Rect area, Vector2 center, float start, float sweep, 
     const float reach = std::abs(sweep);
     if (reach <= 0)
         return;
-    const auto offsetOf = [&](float degrees) { return sweep < 0 ? Wrap360(start - degrees) : Wrap360(degrees - start); };
+    const auto offsetOf = [&](float degrees) {
+        return sweep < 0 ? Wrap360(start - degrees) : Wrap360(degrees - start);
+    };
 
     std::vector<std::pair<float, Vector2>> corners;
-    for (const Vector2 corner : {area.Min(), Vector2(area.x, area.y + area.height), area.Max(),
-                                 Vector2(area.x + area.width, area.y)}) {
+    for (const Vector2 corner :
+         {area.Min(), Vector2(area.x, area.y + area.height), area.Max(), Vector2(area.x + area.width, area.y)}) {
         const Vector2 away = corner - center;
         if (Length(away) < 1e-5f)
             continue;

@@ -129,13 +129,13 @@ std::optional<Color> ParseMarkupColor(std::string_view text)
         }
     }
     static constexpr std::array<std::pair<std::string_view, std::uint32_t>, 8> Names{{{"black", 0x000000},
-                                                                                       {"blue", 0x0000FF},
-                                                                                       {"green", 0x00FF00},
-                                                                                       {"orange", 0xFF8000},
-                                                                                       {"purple", 0xA020F0},
-                                                                                       {"red", 0xFF0000},
-                                                                                       {"white", 0xFFFFFF},
-                                                                                       {"yellow", 0xFFFF00}}};
+                                                                                      {"blue", 0x0000FF},
+                                                                                      {"green", 0x00FF00},
+                                                                                      {"orange", 0xFF8000},
+                                                                                      {"purple", 0xA020F0},
+                                                                                      {"red", 0xFF0000},
+                                                                                      {"white", 0xFFFFFF},
+                                                                                      {"yellow", 0xFFFF00}}};
     for (const auto& [name, code] : Names) {
         if (name == text)
             return Color::Rgb(code);

@@ -16,8 +16,8 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
 {
     std::size_t at = 0;
     while ((at = tag.find(name, at)) != std::string_view::npos) {
-        const bool startsWord = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' ||
-                                           tag[at - 1] == '\r');
+        const bool startsWord =
+            at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' || tag[at - 1] == '\r');
         std::size_t next = at + name.size();
         while (next < tag.size() && tag[next] == ' ')
             ++next;

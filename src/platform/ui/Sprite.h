@@ -15,8 +15,8 @@ namespace Engine::Ui {
 
 struct Sprite {
     std::string name;
-    Vector2 size{};         ///< In pixels: the SVG's `width` and `height`, or else its `viewBox`.
-    Vector4 border{};       ///< Pixels kept unstretched when sliced: left, bottom, right, top (`data-border`).
+    Vector2 size{};          ///< In pixels: the SVG's `width` and `height`, or else its `viewBox`.
+    Vector4 border{};        ///< Pixels kept unstretched when sliced: left, bottom, right, top (`data-border`).
     Vector2 pivot{.5f, .5f}; ///< From the lower left corner, as a fraction of the size (`data-pivot`).
     float pixelsPerUnit = 100;
     /// Outlines for 2D colliders, in local units from the pivot. None unless a sprite is given some.

@@ -32,8 +32,8 @@ Rect BoundsOf(const Matrix4& toCanvas, Rect area)
 {
     Vector2 min(std::numeric_limits<float>::max());
     Vector2 max(std::numeric_limits<float>::lowest());
-    for (const Vector2 corner : {area.Min(), Vector2(area.x, area.y + area.height), area.Max(),
-                                 Vector2(area.x + area.width, area.y)}) {
+    for (const Vector2 corner :
+         {area.Min(), Vector2(area.x, area.y + area.height), area.Max(), Vector2(area.x + area.width, area.y)}) {
         const Vector2 placed(TransformPoint(toCanvas, {corner, 0}));
         min = glm::min(min, placed);
         max = glm::max(max, placed);
@@ -234,8 +234,9 @@ void UiSystem::Build(const Layer& layer, CanvasDraw& draw) const
             draw.vertices.push_back(placed);
         }
         const Rect bounds = Rect::FromCorners(min, max);
-        if (drawn.isClipped && (bounds.x >= drawn.clip.x + drawn.clip.width || bounds.y >= drawn.clip.y + drawn.clip.height ||
-                                bounds.x + bounds.width <= drawn.clip.x || bounds.y + bounds.height <= drawn.clip.y)) {
+        if (drawn.isClipped &&
+            (bounds.x >= drawn.clip.x + drawn.clip.width || bounds.y >= drawn.clip.y + drawn.clip.height ||
+             bounds.x + bounds.width <= drawn.clip.x || bounds.y + bounds.height <= drawn.clip.y)) {
             draw.vertices.resize(first);
             continue;
         }
@@ -344,8 +345,7 @@ std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 screenPoint)
                 continue;
             const Vector2 local(TransformPoint(Inverse(drawn->toCanvas), {point, 0}));
             const Rect area = graphic.GetRectTransform().GetRect();
-            if (local.x < area.x || local.x > area.x + area.width || local.y < area.y ||
-                local.y > area.y + area.height)
+            if (local.x < area.x || local.x > area.x + area.width || local.y < area.y || local.y > area.y + area.height)
                 continue;
             RaycastResult hit;
             hit.graphic = graphic;
@@ -399,7 +399,8 @@ void UiSystem::ProcessPointers()
                 data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
                 if (GameObject* drag = data.pointerDrag.Get())
                     ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-                        *drag, [&](IInitializePotentialDragHandler& handler) { handler.OnInitializePotentialDrag(data); });
+                        *drag,
+                        [&](IInitializePotentialDragHandler& handler) { handler.OnInitializePotentialDrag(data); });
             }
             continue;
         }

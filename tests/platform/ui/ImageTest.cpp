@@ -150,7 +150,7 @@ struct RadialCase {
     int origin;
     bool clockwise;
     float amount;
-    float share;   ///< Of the rectangle's area.
+    float share;    ///< Of the rectangle's area.
     Vector2 inside; ///< A point the fill must cover, as a fraction of the rectangle from its lower left.
 };
 
@@ -176,7 +176,9 @@ TEST_P(RadialFill, CoversItsShareOfTheRectangle)
         const Vector2 a = mesh.vertices[mesh.indices[i]].position;
         const Vector2 b = mesh.vertices[mesh.indices[i + 1]].position;
         const Vector2 c = mesh.vertices[mesh.indices[i + 2]].position;
-        const auto side = [&](Vector2 p, Vector2 q) { return (q.x - p.x) * (point.y - p.y) - (q.y - p.y) * (point.x - p.x); };
+        const auto side = [&](Vector2 p, Vector2 q) {
+            return (q.x - p.x) * (point.y - p.y) - (q.y - p.y) * (point.x - p.x);
+        };
         const float ab = side(a, b);
         const float bc = side(b, c);
         const float ca = side(c, a);

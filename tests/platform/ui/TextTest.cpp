@@ -218,7 +218,8 @@ TEST_F(Texts, AClickFindsTheLinkUnderIt)
     const Rect terms = label.Links()[0].boxes.front();
     const Vector3 onTerms = label.GetTransform().TransformPoint({terms.Center(), 0});
     Tap(Vector2(onTerms));
-    const Vector3 onRead = label.GetTransform().TransformPoint({label.Links()[0].boxes.front().x - 20, terms.Center().y, 0});
+    const Vector3 onRead =
+        label.GetTransform().TransformPoint({label.Links()[0].boxes.front().x - 20, terms.Center().y, 0});
     Tap(Vector2(onRead));
     EXPECT_EQ(catcher.clicked, (std::vector<std::string>{"terms", ""}));
     ASSERT_EQ(label.Links().size(), 2u);
