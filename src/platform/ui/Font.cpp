@@ -117,7 +117,7 @@ GlyphBitmap Font::Rasterize(unsigned glyph, int pixelSize, GlyphStyle style)
     if (FT_Get_Glyph(f->glyph, &copy) != 0)
         return result;
     if (style.outline > 0) {
-        FT_Stroker_Set(_face->stroker, FT_Fixed(style.outline * 64), FT_STROKER_LINECAP_ROUND,
+        FT_Stroker_Set(_face->stroker, FT_Fixed(style.outline) * 64, FT_STROKER_LINECAP_ROUND,
                        FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_StrokeBorder(&copy, _face->stroker, 0, 1);
     }

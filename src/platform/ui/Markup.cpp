@@ -21,7 +21,8 @@ char32_t Decode(std::string_view text, std::size_t& at)
     if (lead < 0x80) {
         ++at;
         return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
+    }
+    if ((lead & 0xE0) == 0xC0) {
         length = 2;
         code = lead & 0x1F;
     } else if ((lead & 0xF0) == 0xE0) {

@@ -31,14 +31,18 @@ bool IsBlank(char32_t code)
     return code == ' ' || code == '\t' || code == '\n' || code == '\r' || code == 0x3000 || code == 0xA0;
 }
 
+constexpr float Shares[3] = {0, 0.5f, 1};
+
+/// How much of the spare room lies before a line: left, centre, right.
 float HorizontalShare(TextAlignment alignment)
 {
-    return float(int(alignment) % 3) / 2;
+    return Shares[int(alignment) % 3];
 }
 
+/// How much lies above the block: upper, middle, lower.
 float VerticalShare(TextAlignment alignment)
 {
-    return float(int(alignment) / 3) / 2;
+    return Shares[int(alignment) / 3];
 }
 
 } // namespace

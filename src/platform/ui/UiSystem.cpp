@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 
 namespace Engine::Ui {
 
@@ -145,8 +146,8 @@ struct Walk {
             }
         }
 
-        // A copy, since fitting may not add children but a graphic's mesh code could.
-        const std::vector<Transform*> children = node.Children();
+        // A copy, since component code run by fitting may add or move children.
+        std::vector<Transform*> children = node.Children();
         for (Transform* child : children)
             Visit(*child, layer, group, clip, isClipped);
     }
@@ -201,8 +202,7 @@ std::vector<UiSystem::Layer> UiSystem::Collect(bool fits)
     }
     // Back to front, keeping the walk's order among equals.
     std::vector<std::size_t> order(layers.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
+    std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return IsInFront(layers[b], b, layers[a], a); });
     std::vector<Layer> sorted;
@@ -316,8 +316,9 @@ std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 screenPoint)
 {
     std::vector<RaycastResult> hits;
     std::vector<Layer> layers = Collect(false);
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        Canvas& root = *layer->root;
+    for (std::size_t l = layers.size(); l-- > 0;) {
+        const Layer& layer = layers[l];
+        Canvas& root = *layer.root;
         Vector3 world{screenPoint, 0};
         if (root.renderMode != RenderMode::ScreenSpaceOverlay) {
             const Camera* camera = root.EventCamera();
@@ -336,25 +337,26 @@ std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 screenPoint)
             }
         }
         const Vector2 point(TransformPoint(WorldToCanvas(root), world));
-        for (auto drawn = layer->drawn.rbegin(); drawn != layer->drawn.rend(); ++drawn) {
-            Graphic& graphic = *drawn->graphic;
-            if (!graphic.RaycastTarget() || !drawn->group.blocksRaycasts)
+        for (std::size_t d = layer.drawn.size(); d-- > 0;) {
+            const Drawn& drawn = layer.drawn[d];
+            Graphic& graphic = *drawn.graphic;
+            if (!graphic.RaycastTarget() || !drawn.group.blocksRaycasts)
                 continue;
-            if (drawn->isClipped && !(point.x >= drawn->clip.x && point.x <= drawn->clip.x + drawn->clip.width &&
-                                      point.y >= drawn->clip.y && point.y <= drawn->clip.y + drawn->clip.height))
+            if (drawn.isClipped && !(point.x >= drawn.clip.x && point.x <= drawn.clip.x + drawn.clip.width &&
+                                     point.y >= drawn.clip.y && point.y <= drawn.clip.y + drawn.clip.height))
                 continue;
-            const Vector2 local(TransformPoint(Inverse(drawn->toCanvas), {point, 0}));
+            const Vector2 local(TransformPoint(Inverse(drawn.toCanvas), {point, 0}));
             const Rect area = graphic.GetRectTransform().GetRect();
             if (local.x < area.x || local.x > area.x + area.width || local.y < area.y || local.y > area.y + area.height)
                 continue;
             RaycastResult hit;
             hit.graphic = graphic;
             hit.gameObject = graphic.GetGameObject();
-            hit.canvas = *layer->canvas;
+            hit.canvas = *layer.canvas;
             hit.worldPosition = world;
             hit.screenPosition = screenPoint;
-            hit.sortingOrder = layer->sortingOrder;
-            hit.isInteractable = drawn->group.interactable;
+            hit.sortingOrder = layer.sortingOrder;
+            hit.isInteractable = drawn.group.interactable;
             hits.push_back(hit);
         }
     }
@@ -365,7 +367,7 @@ void UiSystem::ProcessPointers()
 {
     const int threshold = EventSystem::DragThreshold();
     // A copy, since handlers may run game code that reports input.
-    const std::vector<Touch> touches = Input::Touches();
+    std::vector<Touch> touches = Input::Touches();
     for (const Touch& touch : touches) {
         PointerEventData& data = _pointers[touch.fingerId];
         data.pointerId = touch.fingerId;
