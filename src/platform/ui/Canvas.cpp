@@ -9,6 +9,21 @@
 
 namespace Engine::Ui {
 
+namespace {
+
+/// Leaves a transform that is already in place alone, so that what lies under it need not be placed again.
+void Place(Transform& transform, Vector3 position, Quaternion rotation, Vector3 scale)
+{
+    if (transform.Position() != position)
+        transform.SetPosition(position);
+    if (transform.Rotation() != rotation)
+        transform.SetRotation(rotation);
+    if (transform.LocalScale() != scale)
+        transform.SetLocalScale(scale);
+}
+
+} // namespace
+
 Canvas* CanvasAbove(const GameObject& object)
 {
     for (const Transform* node = &object.GetTransform(); node; node = node->Parent()) {
@@ -96,13 +111,9 @@ void Canvas::Fit()
         if (!camera->orthographic)
             height = 2 * planeDistance * std::tan(camera->fieldOfView * DegreesToRadians / 2);
         const float scale = size.y > 0 ? height / size.y : 1;
-        transform.SetPosition(eye.Position() + eye.Forward() * planeDistance);
-        transform.SetRotation(eye.Rotation());
-        transform.SetLocalScale(Vector3(scale));
+        Place(transform, eye.Position() + eye.Forward() * planeDistance, eye.Rotation(), Vector3(scale));
     } else {
-        transform.SetPosition({screen / 2.f, 0});
-        transform.SetRotation(NoRotation);
-        transform.SetLocalScale(Vector3(_scaleFactor));
+        Place(transform, {screen / 2.f, 0}, NoRotation, Vector3(_scaleFactor));
     }
 }
 

@@ -101,7 +101,9 @@ void RectTransform::SetAnchoredPosition(Vector2 position)
 {
     Follow();
     Transform& transform = GetTransform();
-    transform.SetLocalPosition({position + _reference, transform.LocalPosition().z});
+    const Vector3 local{position + _reference, transform.LocalPosition().z};
+    if (local != transform.LocalPosition())
+        transform.SetLocalPosition(local);
 }
 
 void RectTransform::SetSizeDelta(Vector2 size)

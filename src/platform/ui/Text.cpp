@@ -53,6 +53,7 @@ void Text::SetText(std::string text)
         _text = std::move(text);
         _isParsed = false;
         _isLaidOut = false;
+        _isMeasured = false;
         SetVerticesDirty();
     }
 }
@@ -199,9 +200,14 @@ const Text::Arrangement& Text::Laid()
 
 Vector2 Text::PreferredSize()
 {
+    // Fitters ask every frame; the answer changes only with the text or, for the height, the width.
     const Rect area = GetRectTransform().GetRect();
-    const float width = Arrange(area, false).size.x;
-    return {width, Arrange(area, _wordWrapping).size.y};
+    if (!_isMeasured || area.width != _measuredWidth) {
+        _preferred = {Arrange(area, false).size.x, Arrange(area, _wordWrapping).size.y};
+        _measuredWidth = area.width;
+        _isMeasured = true;
+    }
+    return _preferred;
 }
 
 Vector2 Text::TextSize()

@@ -100,6 +100,7 @@ private:
             field = value;
             _isLaidOut = false;
             _isParsed = false;
+            _isMeasured = false;
             SetVerticesDirty();
         }
     }
@@ -124,6 +125,9 @@ private:
     Arrangement _arrangement;
     bool _isLaidOut = false;
     Rect _laidRect{};
+    Vector2 _preferred{};
+    float _measuredWidth = 0;
+    bool _isMeasured = false;
     int _builtPixels = -1;
     unsigned _builtGeneration = 0;
 };

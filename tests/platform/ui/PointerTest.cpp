@@ -1,5 +1,7 @@
 #include "UiTest.h"
 
+#include <cmath>
+
 namespace Testing {
 namespace {
 
@@ -198,6 +200,36 @@ TEST_F(Pointers, AWorldSpaceCanvasIsHitThroughTheMainCamera)
     EXPECT_EQ(clicks.count, 1);
     ASSERT_EQ(DrawLists().size(), 1u);
     EXPECT_EQ(DrawLists()[0].camera.Get(), Camera::Main());
+}
+
+TEST_F(Pointers, ACanvasInFrontOfACameraFillsItsViewAndIsHitThroughIt)
+{
+    GameObject& eye = NewObject("Camera");
+    eye.GetTransform().SetPosition({0, 5, 0});
+    Camera& camera = eye.AddComponent<Camera>();
+    Canvas& canvas = Build([&](GameObject& root) -> Canvas& {
+        root.AddComponent<CanvasScaler>();
+        Canvas& built = root.AddComponent<Canvas>();
+        built.renderMode = RenderMode::ScreenSpaceCamera;
+        built.worldCamera = camera;
+        built.planeDistance = 10;
+        return built;
+    });
+    Clicks clicks;
+    NewButton(canvas, {100, 100}, {}, clicks);
+    Frames();
+
+    const Vector3 top = canvas.GetRectTransform().WorldCorners()[1];
+    EXPECT_NEAR(top.y, 5 + 10 * std::tan(30 * DegreesToRadians), 1e-3f);
+    EXPECT_NEAR(top.z, 10, 1e-3f);
+    const Vector2 onScreen(camera.WorldToScreenPoint(top));
+    EXPECT_NEAR(onScreen.x, 0, 1e-2f);
+    EXPECT_NEAR(onScreen.y, 960, 1e-2f);
+
+    Tap({300, 500});
+    EXPECT_EQ(clicks.count, 1);
+    Tap({330, 480});
+    EXPECT_EQ(clicks.count, 1);
 }
 
 TEST_F(Pointers, AScrollViewDragsItsContentWithinItsEdges)
