@@ -46,6 +46,12 @@ TEST_F(Texts, WrapsAtWordsAndBreaksWordsThatCannotFit)
 
     label.SetText("a\nb\n\nc");
     EXPECT_EQ(label.LineCount(), 4);
+
+    // Truncating drops the lines that go below the rectangle.
+    label.GetRectTransform().SetSizeDelta({400, label.PreferredSize().y / 3});
+    EXPECT_EQ(label.GetMesh({}).vertices.size(), 3u * 4);
+    label.SetOverflow(TextOverflow::Truncate);
+    EXPECT_EQ(label.GetMesh({}).vertices.size(), 1u * 4);
 }
 
 TEST_F(Texts, AlignsLinesInTheRectangle)
