@@ -23,6 +23,7 @@ struct Vertex {
     /// For a sprite, 0 to 1 from its lower left corner. For glyphs, atlas pixels over the atlas's size, with v
     /// counted from the atlas's top row, as its pixels are stored.
     Vector2 uv;
+    /// Multiplies the texture, or the coverage of a glyph; not premultiplied, with the groups' alpha already in.
     Color32 color;
 };
 
@@ -52,7 +53,9 @@ struct CanvasDraw {
     Vector2 size{};     ///< Canvas units.
     float scale = 1;    ///< Screen pixels per canvas unit, for screen-space canvases.
     Matrix4 toWorld{1}; ///< Canvas units to world units; for an overlay the world is the screen in pixels.
-    Ref<Camera> camera; ///< The camera it is drawn with; none for an overlay.
+    /// The camera it is drawn with. None for an overlay, nor for a camera canvas without a camera, which shows as an
+    /// overlay.
+    Ref<Camera> camera;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<DrawCommand> commands;
