@@ -168,6 +168,8 @@ void RectTransform::OnAttach()
 {
     _parent = GetTransform().Parent();
     _reference = Reference();
+    // Elements made before this one now stand in a rectangle.
+    Changed();
 }
 
 void RectTransform::OnParentChanged()
@@ -177,7 +179,7 @@ void RectTransform::OnParentChanged()
         return;
     _parent = GetTransform().Parent();
     _reference = Reference();
-    ++_version;
+    Changed();
 }
 
 } // namespace Engine::Ui

@@ -54,13 +54,15 @@ public:
     /// Counts every change to the rectangle's size, anchors or pivot.
     unsigned Version() const { return _version; }
 
+    /// Keeps the anchored position where the parent's rectangle has moved the anchors. Changes do this at once; the
+    /// layout pass does it again each frame.
+    void Follow();
+
     void OnAttach() override;
     void OnParentChanged() override;
 
 private:
     Vector2 Reference() const;
-    /// Keeps the anchored position when the reference point moves.
-    void Follow();
     void Changed();
 
     Vector2 _anchorMin{.5f, .5f};

@@ -122,6 +122,8 @@ struct Walk {
         });
 
         if (fits) {
+            if (RectTransform* rect = object.GetComponent<RectTransform>().Get())
+                rect->Follow();
             if (SafeArea* area = object.GetComponent<SafeArea>().Get(); area && area->IsEnabled())
                 area->Fit();
             object.ForEachComponent<ContentSizeFitter>([](ContentSizeFitter& fitter) {

@@ -58,6 +58,17 @@ TEST_F(Layout, ChildrenKeepTheirAnchoredPlaceWhenTheParentResizes)
     ExpectNear(badge.GetTransform().Position(), {360, 570});
 }
 
+TEST_F(Layout, ChildrenMadeBeforeTheirParentsRectangleTakeTheirPlaceInIt)
+{
+    Canvas& canvas = NewCanvas();
+    GameObject& panel = canvas.GetGameObject().CreateChild("Panel");
+    RectTransform& badge = panel.CreateChild("Badge").AddComponent<RectTransform>();
+    badge.SetAnchors({1, 1}, {1, 1});
+    panel.AddComponent<RectTransform>();
+    ExpectNear(badge.GetTransform().Position(), {320, 530});
+    EXPECT_EQ(badge.AnchoredPosition(), Vector2(0, 0));
+}
+
 TEST_F(Layout, AChildMovedToANewParentKeepsWhereItIs)
 {
     Canvas& canvas = NewCanvas();
