@@ -153,6 +153,9 @@ TEST_F(Geometry, ScaleToBoundsFitsTheVisibleBoundsAndLeavesNothingVisibleAlone)
     GameObject& object = NewObject();
     Box& box = object.AddComponent<Box>();
     box.bounds = Bounds::FromCorners({0, 0, 0}, {2, 4, 1});
+    NewObject("Far").AddComponent<Box>().GetTransform().SetPosition({0, 0, 5});
+    EXPECT_EQ(TransformExtensions::GetObjectsWithinProximity<Renderer>(object.GetTransform(), 4).size(), 1u);
+    EXPECT_EQ(TransformExtensions::GetObjectsWithinProximity<Box>(object.GetTransform(), 5).size(), 2u);
     Box& hidden = object.CreateChild("Hidden").AddComponent<Box>();
     hidden.bounds = Bounds::FromCorners({0, 0, 0}, {10, 10, 10});
     hidden.SetEnabled(false);
