@@ -1,7 +1,5 @@
 #include "core/geometry/CanvasMapping.h"
 
-#include <cmath>
-
 namespace Orvane::ComponentExtensions {
 
 Vector2 WorldToCanvas(const Ui::Canvas& canvas, Vector3 worldPosition, const Camera* camera)
@@ -21,12 +19,3 @@ Vector2 WorldToRootCanvas(Ui::Canvas& canvas, Vector3 worldPosition, const Camer
 }
 
 } // namespace Orvane::ComponentExtensions
-
-namespace Orvane::RectExtensions {
-
-bool CollidesWith(const Rect& a, const Rect& b)
-{
-    return std::abs(a.x - b.x) <= (a.width + b.width) / 2 && std::abs(a.y - b.y) <= (a.height + b.height) / 2;
-}
-
-} // namespace Orvane::RectExtensions

@@ -14,10 +14,3 @@ Vector2 WorldToCanvas(const Ui::Canvas& canvas, Vector3 worldPosition, const Cam
 Vector2 WorldToRootCanvas(Ui::Canvas& canvas, Vector3 worldPosition, const Camera* camera = nullptr);
 
 } // namespace Orvane::ComponentExtensions
-
-namespace Orvane::RectExtensions {
-
-/// Each rectangle read as centred on its (x, y): they overlap or touch on both axes.
-bool CollidesWith(const Rect& a, const Rect& b);
-
-} // namespace Orvane::RectExtensions

@@ -1,6 +1,6 @@
 #pragma once
 
-/// Swizzles, lines, rounding and camera visibility of 3D vectors, and random directions.
+/// Swizzles, lines, rounding and camera visibility of 3D vectors.
 
 #include "framework/Orvane.h"
 
@@ -37,19 +37,3 @@ Vector3 GetRandomPositionOnCircle(Vector3 center, float radius);
 bool IsVisibleToCamera(Vector3 position, const Camera* camera);
 
 } // namespace Orvane::Vector3Extensions
-
-namespace Orvane::Vector4Extensions {
-
-Vector4 Abs(Vector4 v);
-
-} // namespace Orvane::Vector4Extensions
-
-namespace Orvane {
-
-/// Random directions: each component drawn from -1 to 1 in the order x, y, z, w, then normalised. A draw of nothing
-/// stays nothing.
-Vector2 RandomVector2();
-Vector3 RandomVector3();
-Vector4 RandomVector4();
-
-} // namespace Orvane

@@ -1,10 +1,9 @@
 #pragma once
 
-/// Pushes on 2D bodies and outlines of 2D colliders: the 2D physics helpers.
+/// Explosion pushes on 2D bodies.
 
 #include "framework/Orvane.h"
 #include "platform/Physics2D.h"
-#include "platform/ui/Sprite.h"
 
 namespace Orvane::Rigidbody2DExtensions {
 
@@ -16,10 +15,3 @@ void AddExplosionForce(Rigidbody2D& body, float explosionForce, Vector3 explosio
                        float upliftModifier);
 
 } // namespace Orvane::Rigidbody2DExtensions
-
-namespace Orvane::PolygonCollider2DExtensions {
-
-/// The collider's paths become the sprite's physics shapes.
-void UpdatePhysicsShape(PolygonCollider2D& collider, const Ui::Sprite& sprite);
-
-} // namespace Orvane::PolygonCollider2DExtensions

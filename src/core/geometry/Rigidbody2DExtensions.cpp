@@ -1,4 +1,4 @@
-#include "core/geometry/PhysicsExtensions.h"
+#include "core/geometry/Rigidbody2DExtensions.h"
 
 #include <cmath>
 
@@ -24,14 +24,3 @@ void AddExplosionForce(Rigidbody2D& body, float explosionForce, Vector3 explosio
 }
 
 } // namespace Orvane::Rigidbody2DExtensions
-
-namespace Orvane::PolygonCollider2DExtensions {
-
-void UpdatePhysicsShape(PolygonCollider2D& collider, const Ui::Sprite& sprite)
-{
-    collider.SetPathCount(int(sprite.physicsShapes.size()));
-    for (std::size_t i = 0; i < sprite.physicsShapes.size(); ++i)
-        collider.SetPath(int(i), sprite.physicsShapes[i]);
-}
-
-} // namespace Orvane::PolygonCollider2DExtensions
