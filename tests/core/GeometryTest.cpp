@@ -7,6 +7,7 @@
 #include "core/geometry/RectExtensions.h"
 #include "core/geometry/RectTransformExtensions.h"
 #include "core/geometry/Rigidbody2DExtensions.h"
+#include "core/geometry/ScrollRectExtensions.h"
 #include "core/geometry/TransformExtensions.h"
 #include "core/geometry/Vector2Extensions.h"
 #include "core/geometry/Vector3Extensions.h"
