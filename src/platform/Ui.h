@@ -12,6 +12,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Markup.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectMask.h"

@@ -37,21 +37,4 @@ void ContentSizeFitter::Fit(int axis, FitMode mode)
         axis == 0 ? Axis::Horizontal : Axis::Vertical, size);
 }
 
-namespace LayoutRebuilder {
-
-void ForceRebuildLayoutImmediate(RectTransform& root)
-{
-    root.GetGameObject().Search(Inactive::Skip, [](const GameObject& object) {
-        object.ForEachComponent<ContentSizeFitter>([](ContentSizeFitter& fitter) {
-            if (fitter.IsEnabled()) {
-                fitter.SetLayoutHorizontal();
-                fitter.SetLayoutVertical();
-            }
-        });
-        return false;
-    });
-}
-
-} // namespace LayoutRebuilder
-
 } // namespace Engine::Ui

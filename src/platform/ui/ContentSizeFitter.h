@@ -7,8 +7,6 @@
 
 namespace Engine::Ui {
 
-class RectTransform;
-
 class ContentSizeFitter final : public Component {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
@@ -24,12 +22,5 @@ public:
 private:
     void Fit(int axis, FitMode mode);
 };
-
-namespace LayoutRebuilder {
-
-/// Fits every content-size fitter in the element and below it, parents first, width before height.
-void ForceRebuildLayoutImmediate(RectTransform& root);
-
-} // namespace LayoutRebuilder
 
 } // namespace Engine::Ui
