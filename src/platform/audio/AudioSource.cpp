@@ -4,6 +4,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/math/Scalar.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Roster.h"
 
 #include <algorithm>
