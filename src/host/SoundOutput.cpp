@@ -49,6 +49,7 @@ struct SoundOutput::Device {
     ~Device()
     {
         if (context) {
+            alcMakeContextCurrent(context);
             alSourceStop(source);
             alSourcei(source, AL_BUFFER, 0);
             alDeleteSources(1, &source);
@@ -153,6 +154,8 @@ void SoundOutput::Reclaim()
 void SoundOutput::Submit(std::span<const float> samples)
 {
     Device& device = *_device;
+    if (alcGetCurrentContext() != device.context)
+        alcMakeContextCurrent(device.context);
     Reclaim();
 
     ALint state = AL_STOPPED;

@@ -253,6 +253,12 @@ TEST_F(Sound, ASoundThatEndsInAFrameFallsSilentWhereItEnds)
     EXPECT_FLOAT_EQ(output.last[2 * 479], 0.5f);
     EXPECT_EQ(output.last[2 * 480], 0);
     EXPECT_FALSE(source.IsPlaying());
+
+    source.PlayOneShot(AudioClip::Create("Broken", {0.5f, 0.5f, NAN, 2, 2}, 1, 48000));
+    Frames();
+    EXPECT_THAT(std::vector(output.last.begin(), output.last.begin() + 8),
+                ::testing::ElementsAre(0.5f, 0.5f, 0, 0, 0, 0, 1, 1))
+        << "what is not a number is silence, and what is too loud is clipped";
 }
 
 class Mixer : public Sound {

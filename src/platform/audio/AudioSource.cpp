@@ -84,7 +84,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     if (!CanPlay() || !IsPlayable(clip))
         return;
     const double start = StartOf(*clip, _pitch);
-    _voices.push_back({std::move(clip), start, volumeScale > 0 ? volumeScale : 0.f, true});
+    _voices.push_back(
+        {std::move(clip), start, std::isfinite(volumeScale) && volumeScale > 0 ? volumeScale : 0.f, true});
 }
 
 bool AudioSource::IsPlaying() const

@@ -45,8 +45,9 @@ void AudioSystem::Step()
         _mix.assign(std::size_t(frames) * Audio::MixChannels, 0.f);
         for (AudioSource* source : sources)
             source->MixInto(_mix, frames);
+        // A clip that code filled with something other than numbers must not reach the device.
         for (float& sample : _mix)
-            sample = std::clamp(sample, -1.f, 1.f);
+            sample = std::isnan(sample) ? 0.f : std::clamp(sample, -1.f, 1.f);
         output->Submit(_mix);
     }
     for (AudioSource* source : sources)
