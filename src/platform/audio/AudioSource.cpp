@@ -157,12 +157,16 @@ void AudioSource::MixInto(std::span<float> mix, std::int64_t frames)
         const bool isStereo = voice.clip->Channels() == 2;
         // The gain glides over the frame from where the last one left it, so a change of volume does not click.
         const float glide = (gain - from) / float(frames);
-        for (std::int64_t i = 0; i < frames; ++i) {
-            double at = voice.position + double(i) * step;
-            if (loops)
-                at = Wrap(at, double(length));
-            else if (at < 0 || at >= double(length))
+        double at = voice.position;
+        for (std::int64_t i = 0; i < frames; ++i, at += step) {
+            if (loops) {
+                while (at >= double(length))
+                    at -= double(length);
+                while (at < 0)
+                    at += double(length);
+            } else if (at < 0 || at >= double(length)) {
                 break;
+            }
             const auto first = std::int64_t(at);
             std::int64_t second = first + 1;
             if (second >= length)
