@@ -26,13 +26,17 @@ Rumble RumbleOf(Engine::HapticKind kind)
 
 } // namespace
 
+struct SdlHaptics::Device {
+    SDL_Haptic* haptic;
+};
+
 std::shared_ptr<SdlHaptics> SdlHaptics::Open()
 {
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0)
         return nullptr;
     SDL_Haptic* haptic = SDL_NumHaptics() > 0 ? SDL_HapticOpen(0) : nullptr;
     if (haptic && SDL_HapticRumbleInit(haptic) == 0)
-        return std::shared_ptr<SdlHaptics>(new SdlHaptics(haptic));
+        return std::shared_ptr<SdlHaptics>(new SdlHaptics(std::make_unique<Device>(Device{haptic})));
     if (haptic)
         SDL_HapticClose(haptic);
     SDL_QuitSubSystem(SDL_INIT_HAPTIC);
@@ -45,21 +49,24 @@ void SdlHaptics::Start()
         Engine::ProvideGlobal<Engine::IHaptics>(std::move(haptics));
 }
 
+SdlHaptics::SdlHaptics(std::unique_ptr<Device> device) : _device(std::move(device))
+{}
+
 SdlHaptics::~SdlHaptics()
 {
-    SDL_HapticClose(_haptic);
+    SDL_HapticClose(_device->haptic);
     SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
 void SdlHaptics::Pulse(Engine::HapticKind kind)
 {
     const Rumble rumble = RumbleOf(kind);
-    SDL_HapticRumblePlay(_haptic, rumble.strength, rumble.milliseconds);
+    SDL_HapticRumblePlay(_device->haptic, rumble.strength, rumble.milliseconds);
 }
 
 void SdlHaptics::Stop()
 {
-    SDL_HapticRumbleStop(_haptic);
+    SDL_HapticRumbleStop(_device->haptic);
 }
 
 } // namespace Host

@@ -4,8 +4,6 @@
 
 #include <memory>
 
-struct _SDL_Haptic;
-
 namespace Host {
 
 /// Haptic pulses on the first haptic device that SDL finds, as rumbles of a strength and a length for each kind.
@@ -24,9 +22,11 @@ public:
     void Stop() override;
 
 private:
-    explicit SdlHaptics(_SDL_Haptic* haptic) : _haptic(haptic) {}
+    struct Device;
 
-    _SDL_Haptic* _haptic;
+    explicit SdlHaptics(std::unique_ptr<Device> device);
+
+    std::unique_ptr<Device> _device;
 };
 
 } // namespace Host

@@ -62,7 +62,7 @@ void AudioSource::Play()
         _voices.push_back({_clip, StartOf(*_clip, _pitch), 1.f, false});
 }
 
-void AudioSource::Stop()
+void AudioSource::Stop() // NOLINT(bugprone-virtual-near-miss): not a step of the frame
 {
     _voices.clear();
 }

@@ -35,12 +35,12 @@ public:
     void SetPlayOnAwake(bool playOnAwake) { _playOnAwake = playOnAwake; }
     /// Where its sound goes; with none, or once its mixer is gone, straight to the output.
     const Ref<AudioMixerGroup>& OutputMixerGroup() const { return _output; }
-    void SetOutputMixerGroup(Ref<AudioMixerGroup> group) { _output = std::move(group); }
+    void SetOutputMixerGroup(Ref<AudioMixerGroup> group) { _output = group; }
 
     /// Starts the clip from its beginning, in place of any play of it that is under way. One-shots play on.
     void Play();
     /// Ends the clip and every one-shot.
-    void Stop();
+    void Stop(); // NOLINT(bugprone-virtual-near-miss): not a step of the frame
     /// Holds what is playing where it is.
     void Pause();
     /// Goes on from where `Pause` held.
