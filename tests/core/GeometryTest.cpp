@@ -185,24 +185,24 @@ TEST_F(Geometry, AnExplosionPushesWithinItsRadiusAndLiftsEverywhere)
 {
     GameObject& object = NewObject();
     object.GetTransform().SetPosition({1, 0, 0});
-    Rigidbody2D& body = object.AddComponent<Rigidbody2D>();
-    body.gravityScale = 0;
+    RigidBody2D& body = object.AddComponent<RigidBody2D>();
+    body.SetGravityScale(0);
 
     // Halfway to the edge: half the force, for one fixed step.
     Rigidbody2DExtensions::AddExplosionForce(body, 1000, Zero, 2);
     Advance(0.02);
-    EXPECT_NEAR(body.velocity.x, 10, 1e-3f);
+    EXPECT_NEAR(body.Velocity().x, 10, 1e-3f);
 
-    body.velocity = {};
+    body.SetVelocity({});
     Rigidbody2DExtensions::AddExplosionForce(body, 1000, Zero, 1);
     Rigidbody2DExtensions::AddExplosionForce(body, 1000, Zero, 0);
     Advance(0.02);
-    EXPECT_EQ(body.velocity, Vector2(0, 0));
+    EXPECT_EQ(body.Velocity(), Vector2(0, 0));
 
     Rigidbody2DExtensions::AddExplosionForce(body, 1000, Zero, 1, 0.5f);
     Advance(0.02);
-    EXPECT_NEAR(body.velocity.x, 0, 1e-6f);
-    EXPECT_NEAR(body.velocity.y, 10, 1e-3f);
+    EXPECT_NEAR(body.Velocity().x, 0, 1e-6f);
+    EXPECT_NEAR(body.Velocity().y, 10, 1e-3f);
 
     PolygonCollider2D& collider = object.AddComponent<PolygonCollider2D>();
     Ui::Sprite sprite;

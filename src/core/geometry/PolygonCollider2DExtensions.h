@@ -3,7 +3,7 @@
 /// Outlines of 2D colliders from sprites.
 
 #include "framework/Orvane.h"
-#include "platform/Physics2D.h"
+#include "platform/physics/PolygonCollider2D.h"
 #include "platform/ui/Sprite.h"
 
 namespace Orvane::PolygonCollider2DExtensions {

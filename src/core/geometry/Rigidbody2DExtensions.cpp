@@ -4,7 +4,7 @@
 
 namespace Orvane::Rigidbody2DExtensions {
 
-void AddExplosionForce(Rigidbody2D& body, float explosionForce, Vector3 explosionPosition, float explosionRadius)
+void AddExplosionForce(RigidBody2D& body, float explosionForce, Vector3 explosionPosition, float explosionRadius)
 {
     const Vector3 away = body.GetTransform().Position() - explosionPosition;
     const float wearOff = 1 - Length(away) / explosionRadius;
@@ -14,7 +14,7 @@ void AddExplosionForce(Rigidbody2D& body, float explosionForce, Vector3 explosio
     body.AddForce(Vector2(Normalized(away)) * explosionForce * wearOff);
 }
 
-void AddExplosionForce(Rigidbody2D& body, float explosionForce, Vector3 explosionPosition, float explosionRadius,
+void AddExplosionForce(RigidBody2D& body, float explosionForce, Vector3 explosionPosition, float explosionRadius,
                        float upliftModifier)
 {
     AddExplosionForce(body, explosionForce, explosionPosition, explosionRadius);

@@ -1,5 +1,6 @@
 #include "core/geometry/Vector3Extensions.h"
 
+#include "core/extensions/FloatExtensions.h"
 #include "platform/Random.h"
 #include "platform/scene/Camera.h"
 
@@ -87,7 +88,8 @@ bool IsVisibleToCamera(Vector3 position, const Camera* camera)
     if (!camera)
         return false;
     const Vector3 viewport = camera->WorldToViewportPoint(position);
-    return viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+    return viewport.z > 0 && FloatExtensions::Between(viewport.x, 0, 1, true) &&
+           FloatExtensions::Between(viewport.y, 0, 1, true);
 }
 
 } // namespace Orvane::Vector3Extensions
