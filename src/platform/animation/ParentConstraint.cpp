@@ -1,7 +1,7 @@
 #include "platform/animation/ParentConstraint.h"
 
 #include "platform/math/Scalar.h"
-#include "platform/scene/Transform.h"
+#include "platform/scene/GameObject.h"
 
 namespace Engine {
 

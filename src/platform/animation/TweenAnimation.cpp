@@ -1,5 +1,6 @@
 #include "platform/animation/TweenAnimation.h"
 
+#include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace Engine {
