@@ -30,6 +30,16 @@ public:
     std::vector<std::pair<std::string, double>> events;
 };
 
+/// A renderer's blend shape weights, as far as a clip sees them.
+class Weights final : public Component, public AnimatedFloats {
+public:
+    int FindAnimatedFloat(std::string_view property) const override { return property == "Open" ? 0 : -1; }
+    float GetAnimatedFloat(int /*index*/) const override { return open; }
+    void SetAnimatedFloat(int /*index*/, float value) override { open = value; }
+
+    float open = 0;
+};
+
 /// A clip that moves the arm's local x from `from` to `to` over `length` seconds.
 std::shared_ptr<AnimationClip> Slide(float from, float to, float length = 1, bool isLooping = false)
 {
@@ -78,15 +88,19 @@ TEST_F(Animation, AClipMovesItsBonesAtTheRightTimes)
                            Vector3Curve::Linear({{0, Zero}, {1, {0, 90, 0}}}),
                            Vector3Curve::Linear({{0, One}, {1, {3, 3, 3}}})});
     clip->bones.push_back({"Arm/Missing", Vector3Curve::Linear({{0, One}}), {}, {}});
+    clip->floats.push_back({"Arm", "Open", AnimationCurve::Linear({{0, 0}, {1, 100}})});
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState("Reach", clip);
     controller->AddState("Swing", Slide(0, 1, 1, true));
     Animator& animator = Rig(controller);
+    Weights& wings = arm->GetGameObject().AddComponent<Weights>();
+    wings.open = 10;
 
     Advance(0.25);
     EXPECT_NEAR(ArmX(), 0.5f, 1e-4f);
     EXPECT_NEAR(ArmYaw(), 22.5f, 1e-3f);
     EXPECT_NEAR(arm->LocalScale().z, 1.5f, 1e-4f);
+    EXPECT_NEAR(wings.open, 25, 1e-3f);
     Advance(0.5);
     EXPECT_NEAR(ArmX(), 1.5f, 1e-4f);
     // A clip that does not loop holds its last pose.
@@ -101,6 +115,7 @@ TEST_F(Animation, AClipMovesItsBonesAtTheRightTimes)
     EXPECT_NEAR(ArmX(), 0.25f, 1e-3f);
     EXPECT_NEAR(ArmYaw(), 0, 1e-3f);
     EXPECT_NEAR(arm->LocalScale().y, 1, 1e-5f);
+    EXPECT_NEAR(wings.open, 10, 1e-5f);
     EXPECT_EQ(animator.CurrentStateName(), "Swing");
 }
 
@@ -164,6 +179,73 @@ TEST_F(Animation, ATriggerStaysSetUntilATransitionUsesIt)
     animator.SetFloat("Attack", 1);
     animator.SetBool("Jump", true);
     EXPECT_EQ(log.Warnings().size(), 2u);
+}
+
+TEST_F(Animation, ConditionsCompareTheirParameters)
+{
+    struct Case {
+        ParameterType type;
+        ConditionMode mode;
+        float threshold;
+        float value;
+        bool isTaken;
+    };
+    const std::vector<Case> cases{
+        {ParameterType::Float, ConditionMode::Greater, 0.5f, 0.6f, true},
+        {ParameterType::Float, ConditionMode::Greater, 0.5f, 0.5f, false},
+        {ParameterType::Float, ConditionMode::Less, 0.5f, 0.4f, true},
+        {ParameterType::Float, ConditionMode::Less, 0.5f, 0.5f, false},
+        {ParameterType::Int, ConditionMode::Equals, 2, 2, true},
+        {ParameterType::Int, ConditionMode::Equals, 2, 3, false},
+        {ParameterType::Int, ConditionMode::NotEqual, 2, 3, true},
+        {ParameterType::Int, ConditionMode::Greater, 2, 3, true},
+        {ParameterType::Bool, ConditionMode::IfNot, 0, 0, true},
+        {ParameterType::Bool, ConditionMode::IfNot, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        auto controller = std::make_shared<AnimatorController>();
+        controller->AddParameter("Value", c.type, c.type == ParameterType::Bool ? 1 : 0);
+        controller->AddState("A", Hold(0));
+        controller->AddState("B", Hold(1));
+        controller->AddTransition("A", "B", {{"Value", c.mode, c.threshold}}).duration = 0;
+        Animator& animator = Rig(controller);
+        if (c.type == ParameterType::Float)
+            animator.SetFloat("Value", c.value);
+        else if (c.type == ParameterType::Int)
+            animator.SetInteger("Value", int(c.value));
+        else
+            animator.SetBool("Value", c.value != 0);
+        Frames();
+        EXPECT_EQ(animator.CurrentStateName(), c.isTaken ? "B" : "A")
+            << "mode " << int(c.mode) << " against " << c.threshold << " with " << c.value;
+    }
+}
+
+TEST_F(Animation, AnAnyStateTransitionLeavesWhateverPlays)
+{
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddParameter("Push", ParameterType::Trigger);
+    controller->AddParameter("Lying", ParameterType::Bool);
+    controller->AddState("Idle", Hold(0));
+    controller->AddState("Run", Hold(1));
+    controller->AddState("Pushed", Slide(2, 3));
+    controller->AddTransition("", "Pushed", {{"Push"}}).duration = 0;
+    controller->AddTransition("", "Pushed", {{"Lying"}}).duration = 0;
+    Animator& animator = Rig(controller);
+
+    animator.Play("Run");
+    animator.SetTrigger("Push");
+    Frames();
+    EXPECT_EQ(animator.CurrentStateName(), "Pushed");
+
+    // It does not restart the state it leads to, unless it is told it may.
+    animator.SetBool("Lying", true);
+    Advance(0.5);
+    EXPECT_GT(animator.NormalizedTime(), 0.45f);
+    animator.Play("Idle");
+    Frames();
+    EXPECT_EQ(animator.CurrentStateName(), "Pushed");
+    EXPECT_LT(animator.NormalizedTime(), 0.05f);
 }
 
 TEST_F(Animation, ATransitionWaitsForItsExitTimeEvenWhenAFrameLeapsOverIt)
