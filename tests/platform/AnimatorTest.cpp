@@ -137,6 +137,23 @@ TEST_F(Animation, ADisabledAnimatorLeavesTheBonesToOthers)
     EXPECT_NEAR(ArmX(), 0.5f + 1.f / 60, 1e-4f);
 }
 
+TEST_F(Animation, BoundAgainAnObjectKeepsItsRest)
+{
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Out", Hold(4));
+    controller->AddState("Still");
+    Animator& animator = Rig(controller);
+    arm->SetLocalPosition({1, 0, 0});
+    Frames();
+    EXPECT_EQ(ArmX(), 4);
+
+    animator.Rebind();
+    animator.SetController(std::make_shared<AnimatorController>(*controller));
+    animator.Play("Still");
+    Frames();
+    EXPECT_EQ(ArmX(), 1);
+}
+
 TEST_F(Animation, ATriggerStaysSetUntilATransitionUsesIt)
 {
     auto controller = std::make_shared<AnimatorController>();

@@ -66,7 +66,6 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     _states.clear();
     _anyState.clear();
     _clips.clear();
-    _channels.clear();
     _pose.clear();
     _frozen.clear();
     _isBound = false;
@@ -334,15 +333,21 @@ Transform* Animator::Resolve(std::string_view path) const
     return node;
 }
 
-int Animator::ChannelFor(ChannelKind kind, Component& target, AnimatedFloats* floats, int index)
+int Animator::ChannelFor(ChannelKind kind, Component& target, AnimatedFloats* floats, int index,
+                         const std::vector<Channel>& before)
 {
+    const auto matches = [&](const Channel& channel) {
+        return channel.kind == kind && channel.target.Get() == &target && channel.index == index;
+    };
     for (std::size_t i = 0; i < _channels.size(); ++i) {
-        const Channel& channel = _channels[i];
-        if (channel.kind == kind && channel.target.Get() == &target && channel.index == index)
+        if (matches(_channels[i]))
             return int(i);
     }
     Channel channel{kind, Ref<Component>(target), floats, index};
-    if (kind == ChannelKind::Float) {
+    // Bound again, an object keeps the rest it had, not the pose the animator last gave it.
+    if (const auto known = std::find_if(before.begin(), before.end(), matches); known != before.end()) {
+        channel.rest = known->rest;
+    } else if (kind == ChannelKind::Float) {
         channel.rest.x = floats->GetAnimatedFloat(index);
     } else {
         const auto& transform = static_cast<const Transform&>(target);
@@ -356,6 +361,7 @@ int Animator::ChannelFor(ChannelKind kind, Component& target, AnimatedFloats* fl
 
 void Animator::Bind()
 {
+    const std::vector<Channel> before = std::move(_channels);
     _channels.clear();
     for (BoundClip& bound : _clips) {
         bound.curves.clear();
@@ -365,7 +371,7 @@ void Animator::Bind()
                 continue;
             const auto add = [&](const std::optional<Vector3Curve>& curve, ChannelKind kind) {
                 if (curve)
-                    bound.curves.push_back({&*curve, nullptr, kind, ChannelFor(kind, *node, nullptr, -1)});
+                    bound.curves.push_back({&*curve, nullptr, kind, ChannelFor(kind, *node, nullptr, -1, before)});
             };
             add(bone.position, ChannelKind::Position);
             add(bone.rotation, ChannelKind::Rotation);
@@ -382,8 +388,8 @@ void Animator::Bind()
                     return;
                 isFound = true;
                 auto& owner = dynamic_cast<Component&>(floats);
-                bound.curves.push_back(
-                    {nullptr, &track.curve, ChannelKind::Float, ChannelFor(ChannelKind::Float, owner, &floats, index)});
+                bound.curves.push_back({nullptr, &track.curve, ChannelKind::Float,
+                                        ChannelFor(ChannelKind::Float, owner, &floats, index, before)});
             });
         }
     }

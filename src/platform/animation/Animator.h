@@ -132,7 +132,8 @@ private:
     void Compile();
     void Bind();
     int BindClip(const AnimationClip& clip);
-    int ChannelFor(ChannelKind kind, Component& target, AnimatedFloats* floats, int index);
+    int ChannelFor(ChannelKind kind, Component& target, AnimatedFloats* floats, int index,
+                   const std::vector<Channel>& before);
     Transform* Resolve(std::string_view path) const;
 
     /// The share of each clip of the state, from its blend parameter.
