@@ -5,9 +5,9 @@
 
 namespace Engine {
 
-int ParentConstraint::AddSource(ConstraintSource source)
+int ParentConstraint::AddSource(const ConstraintSource& source)
 {
-    sources.push_back(std::move(source));
+    sources.push_back(source);
     return int(sources.size() - 1);
 }
 

@@ -27,7 +27,7 @@ public:
     std::vector<ConstraintSource> sources;
 
     /// Returns the source's index.
-    int AddSource(ConstraintSource source);
+    int AddSource(const ConstraintSource& source);
     void RemoveSource(int index);
 
     void Awake() override;
