@@ -2,9 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Time.h"
-#include "platform/animation/AnimatedFloats.h"
 #include "platform/animation/AnimationEventReceiver.h"
-#include "platform/math/Rotation.h"
 #include "platform/math/Scalar.h"
 #include "platform/scene/GameObject.h"
 
@@ -24,23 +22,6 @@ std::string_view TypeName(ParameterType type)
     case ParameterType::Trigger: return "trigger";
     }
     return "parameter";
-}
-
-Vector4 QuaternionToVector(Quaternion q)
-{
-    return {q.x, q.y, q.z, q.w};
-}
-
-Quaternion VectorToQuaternion(Vector4 v)
-{
-    const float length = std::sqrt(Dot(v, v));
-    return length > 1e-6f ? Quaternion(v.w / length, v.x / length, v.y / length, v.z / length) : NoRotation;
-}
-
-/// Adds a rotation to a sum of rotations on the same side of the sphere, so that the sum stays a fair average.
-void AddRotation(Vector4& sum, Vector4 rotation, float weight)
-{
-    sum += (Dot(sum, rotation) < 0 ? -rotation : rotation) * weight;
 }
 
 } // namespace
@@ -65,10 +46,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     _values.clear();
     _states.clear();
     _anyState.clear();
-    _clips.clear();
-    _pose.clear();
-    _frozen.clear();
-    _isBound = false;
+    _pose.ClearClips();
     _current = {};
     _next = {};
     _fadesFromFrozen = false;
@@ -252,7 +230,7 @@ void Animator::StartFade(int state, float seconds, float normalizedTime)
     }
     if (_next.state >= 0) {
         // Cut short: the new fade starts from the pose that this one had reached.
-        _frozen = _pose;
+        _pose.Freeze();
         _fadesFromFrozen = true;
         _current = _next;
     }
@@ -296,109 +274,12 @@ void Animator::Compile()
         CompiledState& compiled = _states.emplace_back();
         compiled.authored = &state;
         for (const BlendChild& child : state.motion)
-            compiled.clips.push_back(child.clip ? BindClip(*child.clip) : -1);
+            compiled.clips.push_back(child.clip ? _pose.AddClip(*child.clip) : -1);
         if (state.motion.size() > 1)
             compiled.blendParameter = parameterOf(state.blendParameter, "a blend");
         compiled.transitions = compile(state.transitions);
     }
     _anyState = compile(controller.anyStateTransitions);
-}
-
-int Animator::BindClip(const AnimationClip& clip)
-{
-    for (std::size_t i = 0; i < _clips.size(); ++i) {
-        if (_clips[i].clip == &clip)
-            return int(i);
-    }
-    _clips.push_back({&clip, {}});
-    return int(_clips.size() - 1);
-}
-
-Transform* Animator::Resolve(std::string_view path) const
-{
-    Transform* node = &GetTransform();
-    while (node && !path.empty()) {
-        const std::size_t slash = path.find('/');
-        const std::string_view name = path.substr(0, slash);
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-        Transform* found = nullptr;
-        for (Transform* child : node->Children()) {
-            if (child->GetGameObject().Name() == name) {
-                found = child;
-                break;
-            }
-        }
-        node = found;
-    }
-    return node;
-}
-
-int Animator::ChannelFor(ChannelKind kind, Component& target, AnimatedFloats* floats, int index,
-                         const std::vector<Channel>& before)
-{
-    const auto matches = [&](const Channel& channel) {
-        return channel.kind == kind && channel.target.Get() == &target && channel.index == index;
-    };
-    for (std::size_t i = 0; i < _channels.size(); ++i) {
-        if (matches(_channels[i]))
-            return int(i);
-    }
-    Channel channel{kind, Ref<Component>(target), floats, index};
-    // Bound again, an object keeps the rest it had, not the pose the animator last gave it.
-    if (const auto known = std::find_if(before.begin(), before.end(), matches); known != before.end()) {
-        channel.rest = known->rest;
-    } else if (kind == ChannelKind::Float) {
-        channel.rest.x = floats->GetAnimatedFloat(index);
-    } else {
-        const auto& transform = static_cast<const Transform&>(target);
-        channel.rest = kind == ChannelKind::Position ? Vector4(transform.LocalPosition(), 0)
-                       : kind == ChannelKind::Scale  ? Vector4(transform.LocalScale(), 0)
-                                                     : QuaternionToVector(transform.LocalRotation());
-    }
-    _channels.push_back(channel);
-    return int(_channels.size() - 1);
-}
-
-void Animator::Bind()
-{
-    const std::vector<Channel> before = std::move(_channels);
-    _channels.clear();
-    for (BoundClip& bound : _clips) {
-        bound.curves.clear();
-        for (const BoneTrack& bone : bound.clip->bones) {
-            Transform* node = Resolve(bone.path);
-            if (!node)
-                continue;
-            const auto add = [&](const std::optional<Vector3Curve>& curve, ChannelKind kind) {
-                if (curve)
-                    bound.curves.push_back({&*curve, nullptr, kind, ChannelFor(kind, *node, nullptr, -1, before)});
-            };
-            add(bone.position, ChannelKind::Position);
-            add(bone.rotation, ChannelKind::Rotation);
-            add(bone.scale, ChannelKind::Scale);
-        }
-        for (const FloatTrack& track : bound.clip->floats) {
-            Transform* node = Resolve(track.path);
-            if (!node)
-                continue;
-            bool isFound = false;
-            node->GetGameObject().ForEachComponent<AnimatedFloats>([&](AnimatedFloats& floats) {
-                const int index = isFound ? -1 : floats.FindAnimatedFloat(track.property);
-                if (index < 0)
-                    return;
-                isFound = true;
-                auto& owner = dynamic_cast<Component&>(floats);
-                bound.curves.push_back({nullptr, &track.curve, ChannelKind::Float,
-                                        ChannelFor(ChannelKind::Float, owner, &floats, index, before)});
-            });
-        }
-    }
-    _pose.resize(_channels.size());
-    for (std::size_t i = 0; i < _channels.size(); ++i)
-        _pose[i] = _channels[i].rest;
-    if (_frozen.size() != _pose.size())
-        _frozen = _pose;
-    _isBound = true;
 }
 
 // The frame.
@@ -445,7 +326,7 @@ void Animator::Advance(Playback& playback, float seconds)
     for (std::size_t i = 0; i < state.clips.size(); ++i) {
         if (state.clips[i] < 0)
             continue;
-        length += double(_weights[i]) * _clips[std::size_t(state.clips[i])].clip->Length();
+        length += double(_weights[i]) * _pose.Clip(state.clips[i]).Length();
         if (_weights[i] > leadingShare) {
             leadingShare = _weights[i];
             playback.leadingClip = state.clips[i];
@@ -459,13 +340,12 @@ void Animator::Advance(Playback& playback, float seconds)
 
     // Only the clip with the greatest share raises events, so that a blend of like clips raises each once.
     if (playback.leadingClip >= 0)
-        CollectEvents(_clips[std::size_t(playback.leadingClip)], playback);
+        CollectEvents(_pose.Clip(playback.leadingClip), playback);
     playback.isFresh = false;
 }
 
-void Animator::CollectEvents(const BoundClip& bound, const Playback& playback)
+void Animator::CollectEvents(const AnimationClip& clip, const Playback& playback)
 {
-    const AnimationClip& clip = *bound.clip;
     const double from = playback.previous;
     const double to = playback.time;
     if (clip.events.empty() || to < from || (to == from && !playback.isFresh))
@@ -537,86 +417,13 @@ void Animator::TryTransitions()
     }
 }
 
-void Animator::Accumulate(const Playback& playback, float weight)
+void Animator::AddToPose(const Playback& playback, float weight)
 {
     const CompiledState& state = _states[std::size_t(playback.state)];
     Weigh(state, _weights);
     for (std::size_t i = 0; i < state.clips.size(); ++i) {
-        const float share = _weights[i] * weight;
-        if (share <= 0 || state.clips[i] < 0)
-            continue;
-        const BoundClip& bound = _clips[std::size_t(state.clips[i])];
-        const double passes = playback.time;
-        const double within = bound.clip->isLooping ? passes - std::floor(passes) : std::clamp(passes, 0.0, 1.0);
-        const auto time = float(within * bound.clip->Length());
-        for (const BoundCurve& curve : bound.curves) {
-            Channel& channel = _channels[std::size_t(curve.channel)];
-            channel.weight += share;
-            switch (curve.kind) {
-            case ChannelKind::Position:
-            case ChannelKind::Scale: channel.sum += Vector4(curve.vector->Evaluate(time), 0) * share; break;
-            case ChannelKind::Rotation:
-                AddRotation(channel.sum, QuaternionToVector(Euler(curve.vector->Evaluate(time))), share);
-                break;
-            case ChannelKind::Float: channel.sum.x += curve.number->Evaluate(time) * share; break;
-            }
-        }
-    }
-}
-
-void Animator::ComputePose()
-{
-    for (Channel& channel : _channels) {
-        channel.sum = Vector4(0);
-        channel.weight = 0;
-    }
-    const float faded = _next.state >= 0 ? Clamp01(_fadeElapsed / _fadeDuration) : 0;
-    if (_fadesFromFrozen && _next.state >= 0) {
-        for (std::size_t i = 0; i < _channels.size(); ++i) {
-            Channel& channel = _channels[i];
-            channel.weight += 1 - faded;
-            if (channel.kind == ChannelKind::Rotation)
-                AddRotation(channel.sum, _frozen[i], 1 - faded);
-            else
-                channel.sum += _frozen[i] * (1 - faded);
-        }
-    } else {
-        Accumulate(_current, 1 - faded);
-    }
-    if (_next.state >= 0)
-        Accumulate(_next, faded);
-
-    // What the clips leave out of the whole stays at the pose the objects had when they were bound.
-    for (std::size_t i = 0; i < _channels.size(); ++i) {
-        Channel& channel = _channels[i];
-        const float rest = 1 - channel.weight;
-        if (rest > 0) {
-            if (channel.kind == ChannelKind::Rotation)
-                AddRotation(channel.sum, channel.rest, rest);
-            else
-                channel.sum += channel.rest * rest;
-        }
-        _pose[i] =
-            channel.kind == ChannelKind::Rotation ? QuaternionToVector(VectorToQuaternion(channel.sum)) : channel.sum;
-    }
-}
-
-void Animator::ApplyPose()
-{
-    for (std::size_t i = 0; i < _channels.size(); ++i) {
-        Channel& channel = _channels[i];
-        Component* target = channel.target.Get();
-        if (!target)
-            continue;
-        const Vector4 value = _pose[i];
-        switch (channel.kind) {
-        case ChannelKind::Position: static_cast<Transform*>(target)->SetLocalPosition(Vector3(value)); break;
-        case ChannelKind::Scale: static_cast<Transform*>(target)->SetLocalScale(Vector3(value)); break;
-        case ChannelKind::Rotation:
-            static_cast<Transform*>(target)->SetLocalRotation(Quaternion(value.w, value.x, value.y, value.z));
-            break;
-        case ChannelKind::Float: channel.floats->SetAnimatedFloat(channel.index, value.x); break;
-        }
+        if (state.clips[i] >= 0)
+            _pose.Add(state.clips[i], playback.time, _weights[i] * weight);
     }
 }
 
@@ -646,8 +453,8 @@ void Animator::Step()
 {
     if (!_controller || _states.empty())
         return;
-    if (!_isBound)
-        Bind();
+    if (!_pose.IsBound())
+        _pose.Bind(GetTransform());
 
     const float seconds = Time::Delta() * _speed;
     _due.clear();
@@ -665,8 +472,17 @@ void Animator::Step()
     } else {
         TryTransitions();
     }
-    ComputePose();
-    ApplyPose();
+
+    _pose.Begin();
+    const float faded = _next.state >= 0 ? Clamp01(_fadeElapsed / _fadeDuration) : 0;
+    if (_fadesFromFrozen && _next.state >= 0)
+        _pose.AddFrozen(1 - faded);
+    else
+        AddToPose(_current, 1 - faded);
+    if (_next.state >= 0)
+        AddToPose(_next, faded);
+    _pose.End();
+    _pose.Apply();
     Dispatch();
 }
 

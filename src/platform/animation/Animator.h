@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/animation/AnimatorController.h"
-#include "platform/math/Vector.h"
+#include "platform/animation/AnimatorPose.h"
 #include "platform/scene/Component.h"
 
 #include <memory>
@@ -9,8 +9,6 @@
 #include <vector>
 
 namespace Engine {
-
-class AnimatedFloats;
 
 /// Plays a controller on its object and the objects beneath: it moves their bones by the clips of its states, fades
 /// from state to state, and runs the clips' events on the object's receivers. A disabled animator costs nothing and
@@ -23,7 +21,8 @@ public:
     static int StringToHash(std::string_view name);
 
     const std::shared_ptr<const AnimatorController>& Controller() const { return _controller; }
-    /// Starts over in the default state, with every parameter at its default.
+    /// Starts over in the default state, with every parameter at its default. The animator reads the controller as it
+    /// is now: one changed later must be given again.
     void SetController(std::shared_ptr<const AnimatorController> controller);
 
     /// Multiplies the passing of the animator's time: its states, fades and events.
@@ -63,7 +62,7 @@ public:
     std::string_view NextStateName() const;
 
     /// Finds the animated objects again, after the hierarchy beneath has changed.
-    void Rebind() { _isBound = false; }
+    void Rebind() { _pose.Unbind(); }
 
     void Step() override;
 
@@ -82,34 +81,9 @@ private:
 
     struct CompiledState {
         const AnimatorState* authored;
-        std::vector<int> clips; ///< Into `_clips`, one for each child of the motion.
+        std::vector<int> clips; ///< The pose's, one for each child of the motion.
         int blendParameter = -1;
         std::vector<CompiledTransition> transitions;
-    };
-
-    enum class ChannelKind { Position, Rotation, Scale, Float };
-
-    /// One animated value of one object, the sum of the clips' shares of it in this frame.
-    struct Channel {
-        ChannelKind kind;
-        Ref<Component> target; ///< The transform, or the component of the float.
-        AnimatedFloats* floats = nullptr;
-        int index = -1;
-        Vector4 rest{};
-        Vector4 sum{};
-        float weight = 0;
-    };
-
-    struct BoundCurve {
-        const Vector3Curve* vector = nullptr;
-        const AnimationCurve* number = nullptr;
-        ChannelKind kind;
-        int channel;
-    };
-
-    struct BoundClip {
-        const AnimationClip* clip;
-        std::vector<BoundCurve> curves;
     };
 
     struct Playback {
@@ -117,7 +91,7 @@ private:
         double time = 0;      ///< In passes, counting up from the state's start.
         double previous = 0;  ///< `time` before the last step.
         bool isFresh = true;  ///< The next step includes the start of its span.
-        int leadingClip = -1; ///< Into `_clips`: the one with the greatest share at the last step.
+        int leadingClip = -1; ///< The pose's clip with the greatest share at the last step.
     };
 
     struct DueEvent {
@@ -130,26 +104,19 @@ private:
     float GetValue(std::string_view name, ParameterType type) const;
 
     void Compile();
-    void Bind();
-    int BindClip(const AnimationClip& clip);
-    int ChannelFor(ChannelKind kind, Component& target, AnimatedFloats* floats, int index,
-                   const std::vector<Channel>& before);
-    Transform* Resolve(std::string_view path) const;
 
     /// The share of each clip of the state, from its blend parameter.
     void Weigh(const CompiledState& state, std::vector<float>& weights) const;
     void Advance(Playback& playback, float seconds);
-    void CollectEvents(const BoundClip& bound, const Playback& playback);
+    void CollectEvents(const AnimationClip& clip, const Playback& playback);
     bool IsLooping(const Playback& playback) const
     {
-        return playback.leadingClip >= 0 && _clips[std::size_t(playback.leadingClip)].clip->isLooping;
+        return playback.leadingClip >= 0 && _pose.Clip(playback.leadingClip).isLooping;
     }
     bool IsReady(const CompiledTransition& transition) const;
     void TryTransitions();
     void StartFade(int state, float seconds, float normalizedTime);
-    void Accumulate(const Playback& playback, float weight);
-    void ComputePose();
-    void ApplyPose();
+    void AddToPose(const Playback& playback, float weight);
     void Dispatch();
 
     std::shared_ptr<const AnimatorController> _controller;
@@ -165,11 +132,7 @@ private:
     float _fadeDuration = 0;
     bool _fadesFromFrozen = false; ///< A fade was cut short, and the new one starts from the pose it had reached.
 
-    bool _isBound = false;
-    std::vector<BoundClip> _clips;
-    std::vector<Channel> _channels;
-    std::vector<Vector4> _pose;
-    std::vector<Vector4> _frozen;
+    AnimatorPose _pose;
     std::vector<float> _weights;
     std::vector<DueEvent> _due;
 };
