@@ -137,6 +137,26 @@ TEST_F(Animation, ADisabledAnimatorLeavesTheBonesToOthers)
     EXPECT_NEAR(ArmX(), 0.5f + 1.f / 60, 1e-4f);
 }
 
+TEST_F(Animation, SpeedScalesItsTimeAndAnEmptyNameReplaysTheState)
+{
+    auto clip = Slide(0, 1, 1, true);
+    clip->events = {{0.4f, "Half"}};
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Eight", clip);
+    Animator& animator = Rig(controller);
+
+    animator.SetSpeed(1 / 1.5f);
+    Advance(0.75);
+    EXPECT_NEAR(animator.NormalizedTime(), 0.5f, 1e-4f);
+    EXPECT_EQ(journal->Count("Half"), 1);
+
+    animator.Play("");
+    Frames();
+    EXPECT_NEAR(ArmX(), 1.f / 90, 1e-4f);
+    Advance(0.75);
+    EXPECT_EQ(journal->Count("Half"), 2);
+}
+
 TEST_F(Animation, BoundAgainAnObjectKeepsItsRest)
 {
     auto controller = std::make_shared<AnimatorController>();
