@@ -15,7 +15,8 @@ enum class FollowSpace {
 
 /// A way to frame the scene, which the main camera's brain takes up while it is the live one: of the enabled virtual
 /// cameras, the one enabled last. It stands at its own place, or at an offset from an object it follows; it looks
-/// its own way, or at an object. A `CameraNoise` beside it shakes it.
+/// its own way, or at an object. While it follows, a move of its transform by something else, as a shake tween makes,
+/// is kept on top of the following. A `CameraNoise` beside it shakes it too.
 class VirtualCamera final : public Component {
 public:
     Ref<Transform> follow;
