@@ -1,5 +1,6 @@
 #include "gameplay/states/Steering.h"
 
+#include "gameplay/cameras/CameraFollower.h"
 #include "gameplay/characters/CharacterBase.h"
 #include "gameplay/characters/CharacterSettings.h"
 #include "platform/Application.h"
@@ -18,6 +19,24 @@ constexpr float TurnFactor = 0.15f;
 constexpr float TurnPerPixel = 20;
 
 } // namespace
+
+void ChangeCamera(const Ref<CameraFollower>& rig, int index)
+{
+    if (rig)
+        rig->ChangeCamera(index);
+}
+
+bool IsOnGround(CharacterBase& character)
+{
+    const Ref<PlayerDeath> death = character.playerDeath();
+    return !death || death->isPlayerOnGround;
+}
+
+void StartDrag(CharacterBase& character, SplineFollower& follower, float& screenDeltaX)
+{
+    screenDeltaX = 0;
+    character.SetCurrentHorizontalValue(follower.MotionOffset().x);
+}
 
 Vector2 Step(CharacterBase& character, SplineFollower& follower, const CharacterSettings& settings, float screenDeltaX,
              Vector2 currentMotionOffset)

@@ -3,6 +3,7 @@
 /// How the drag states turn a finger's movement into the runner's sideways offset and turn.
 
 #include "platform/math/Vector.h"
+#include "platform/object/Ref.h"
 
 namespace Engine {
 class SplineFollower;
@@ -11,10 +12,20 @@ class Transform;
 
 namespace Orvane {
 
+class CameraFollower;
 class CharacterBase;
 class CharacterSettings;
 
 namespace Steering {
+
+/// Chooses a camera of the rig, when the character has one.
+void ChangeCamera(const Engine::Ref<CameraFollower>& rig, int index);
+
+/// Whether the character stands, and is not lying after a push.
+bool IsOnGround(CharacterBase& character);
+
+/// A drag state starts from where the runner stands, with no finger movement.
+void StartDrag(CharacterBase& character, Engine::SplineFollower& follower, float& screenDeltaX);
 
 /// Adds the finger's share of the screen's width to the target offset, and moves the follower's offset toward it.
 /// Gives the new target.
