@@ -169,6 +169,19 @@ TEST_F(Runner, TheFirstResultOfALevelStands)
     EXPECT_EQ(levelService->CurrentLevelNumber(), 0);
 }
 
+TEST_F(Runner, APendingResultEndsWithItsLevel)
+{
+    BuildLevel();
+    StartGame();
+    manager->FinishGameAsync(false);
+    Advance(0.2);
+    // The level goes, as a reload takes it, before the finish's wait is over.
+    Destroy(manager->GetGameObject());
+    Advance(1);
+    EXPECT_EQ(State(), GameState::Playing);
+    EXPECT_EQ(levelService->CurrentLevelNumber(), 0);
+}
+
 TEST_F(Runner, SeedsEachLevelByItsNumberAndLeavesTheGeneratorAsItWas)
 {
     levelService->SetCurrentLevelNumber(4);
