@@ -1,13 +1,15 @@
 #pragma once
 
-/// What the runner, its states and the game manager call on the level flow, the level bars, the upgrades, the
-/// player's animation and deaths, the enemies and the gates: declared here, as small as those calls need, until each
-/// lands in its own place. Each declaration keeps the name and the behaviour that its callers rely on.
+/// What the gameplay calls on the level flow, the level bars, the upgrades, the finish platform and the gates:
+/// declared here, as small as those calls need, until each lands in its own place. Each declaration keeps the name and
+/// the behaviour that its callers rely on.
 
 #include "core/registry/BaseService.h"
 #include "core/save/SaveService.h"
 #include "platform/Assets.h"
 #include "platform/Scene.h"
+#include "platform/math/Scalar.h"
+#include "platform/tween/Ease.h"
 
 #include <vector>
 
@@ -39,43 +41,63 @@ public:
 };
 
 /// A character's upgrade stages.
-class CharacterUpgrade final : public Engine::Component {};
+class CharacterUpgrade final : public Engine::Component {
+public:
+    void Init(IUpgradable& upgradable) { _upgradable = &upgradable; }
+    void CheckUpgrade(int /*currentValue*/, float /*blendDuration*/, float /*scaleDuration*/, Engine::Ease /*ease*/) {}
+    void SetUpgrade(int iUpgrade, float /*duration*/)
+    {
+        _iCurrentUpgrade = iUpgrade;
+        if (_upgradable)
+            _upgradable->OnUpgrade(iUpgrade);
+    }
+    void ResetWingBlends() {}
+
+    int CurrentUpgrade() const { return _iCurrentUpgrade; }
+
+private:
+    Engine::Ref<IUpgradable> _upgradable;
+    int _iCurrentUpgrade = -1;
+};
 
 /// A character's level bar, whose value is the character's level.
 class ProgressBarBase : public Engine::Component {
 public:
-    int currentProgressBarValue() const { return _currentProgressBarValue; }
-    void currentProgressBarValue(int value) { _currentProgressBarValue = value; }
+    int maxProgressBarValue = 9999;
 
-    virtual void SetProgressBar(int impactValue, float /*duration*/) { _currentProgressBarValue += impactValue; }
+    int currentProgressBarValue() const { return _currentProgressBarValue; }
+    void currentProgressBarValue(int value) { _currentProgressBarValue = Engine::Clamp(value, 0, maxProgressBarValue); }
+
+    virtual void Init(CharacterUpgrade& /*characterUpgrade*/, int level) { currentProgressBarValue(level); }
+    virtual void SetProgressBar(int impactValue, float /*duration*/)
+    {
+        currentProgressBarValue(Engine::SaturatingAdd(_currentProgressBarValue, impactValue));
+    }
+    virtual void SetProgressBarScale(float scale) { _scale = scale; }
+    virtual void ResetProgressBar() { SetProgressBar(1 - _currentProgressBarValue, 0.25f); }
+
+    float Scale() const { return _scale; }
 
 private:
     int _currentProgressBarValue = 0;
+    float _scale = 1;
 };
 
-/// The player's animator parameters.
-class PlayerAnimation final : public Engine::Component {
-public:
-    void ToggleMovementAnim(bool bind) { isRunning = bind; }
-    void SetUpgradeType(int upgradeType) { this->upgradeType = upgradeType; }
-    void SetTrigger(int animId) { triggers.push_back(animId); }
+/// The player's bar.
+class PlayerProgressBar final : public ProgressBarBase {};
 
-    int Won = 3;
-    bool isRunning = false;
-    int upgradeType = 0;
-    std::vector<int> triggers;
+/// An enemy's bar: it shows the enemy's health and never changes.
+class EnemyProgressBar final : public ProgressBarBase {
+public:
+    void SetProgressBar(int /*impactValue*/, float /*duration*/) override {}
+    void ResetProgressBar() override {}
 };
 
-/// The player's deaths and pushes.
-class PlayerDeath final : public Engine::Component {
+/// The finish platform: the end of the boss's flight and the camera that follows it.
+class FinishPlatform final : public Engine::Component {
 public:
-    bool isPlayerOnGround = true;
-};
-
-/// An enemy on the track.
-class EnemyBase : public Engine::Component {
-public:
-    virtual void Init(GameManager& gameManager) = 0;
+    Engine::Ref<Engine::Transform> endPoint;
+    Engine::Ref<Engine::VirtualCamera> bossFollowCam;
 };
 
 /// The gate value tables of a level.

@@ -3,6 +3,7 @@
 #include "core/extensions/IEnumerableExtensions.h"
 #include "gameplay/cameras/CameraFollower.h"
 #include "gameplay/characters/Player.h"
+#include "gameplay/enemies/EnemyBase.h"
 #include "gameplay/states/CharacterStateBase.h"
 #include "gameplay/track/MotionClampChanger.h"
 #include "platform/Cameras.h"

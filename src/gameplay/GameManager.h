@@ -17,6 +17,7 @@ class SplineTrack;
 namespace Orvane {
 
 class CameraFollower;
+class EnemyBase;
 class MotionClampChanger;
 class Player;
 

@@ -1,9 +1,12 @@
 #include "RunnerLevel.h"
 
+#include "gameplay/characters/PlayerAnimation.h"
+#include "gameplay/deaths/PlayerDeath.h"
 #include "gameplay/states/AutoRunWhileHorizontalMovementState.h"
 #include "gameplay/states/FinishState.h"
 #include "gameplay/states/IdleState.h"
 #include "gameplay/track/CharacterNodeController.h"
+#include "platform/Animation.h"
 #include "platform/Physics.h"
 
 namespace Testing {
@@ -42,6 +45,16 @@ void RunnerLevel::SetUp()
               named(std::make_shared<FinishState>(), "FinishState")};
 }
 
+std::shared_ptr<AnimatorController> RunnerLevel::BodyController()
+{
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddParameter("Run", ParameterType::Bool);
+    controller->AddParameter("Idle", ParameterType::Bool, 1);
+    controller->AddParameter("Won", ParameterType::Trigger);
+    controller->AddState("Idle");
+    return controller;
+}
+
 SplineTrack& RunnerLevel::AddTrack(std::string name, std::vector<Vector2> points)
 {
     std::vector<Vector3> placed;
@@ -63,6 +76,7 @@ GameManager& RunnerLevel::BuildLevel(const std::function<void(GameManager&)>& ad
         root.AddComponent<PlayerDeath>();
         root.AddComponent<PlayerAnimation>();
         GameObject& skin = root.CreateChild("Skin");
+        skin.CreateChild("Body").AddComponent<Animator>().SetController(BodyController());
         skin.AddComponent<BoxCollider>().SetSize({1, 2, 1});
         Player& player = root.AddComponent<Player>();
         player.skinTrans = skin.GetTransform();

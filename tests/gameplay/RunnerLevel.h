@@ -9,6 +9,7 @@
 #include "gameplay/characters/CharacterSettings.h"
 #include "gameplay/characters/Player.h"
 #include "gameplay/track/MotionClampChanger.h"
+#include "platform/Animation.h"
 #include "platform/Cameras.h"
 #include "platform/Spline.h"
 #include "support/EngineTest.h"
@@ -18,6 +19,9 @@ namespace Testing {
 class RunnerLevel : public EngineTest {
 protected:
     void SetUp() override;
+
+    /// The runner body's parameters, with one still state.
+    static std::shared_ptr<Engine::AnimatorController> BodyController();
 
     /// A track through points on the ground, given as x and z.
     Engine::SplineTrack& AddTrack(std::string name, std::vector<Engine::Vector2> points);

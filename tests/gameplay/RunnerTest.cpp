@@ -1,5 +1,6 @@
 #include "RunnerLevel.h"
 #include "core/extensions/IEnumerableExtensions.h"
+#include "gameplay/characters/PlayerAnimation.h"
 #include "gameplay/states/AutoRunWhileHorizontalMovementState.h"
 #include "gameplay/states/IdleState.h"
 #include "gameplay/states/StateChanger.h"
@@ -43,7 +44,7 @@ TEST_F(Runner, WaitsForTheStartCameraThenAutoRunsAtTenUnitsASecond)
     Advance(3);
     // 0.2 s of acceleration to 10 units a second, then 10 a second.
     EXPECT_NEAR(Distance() - start, 29, 0.3);
-    EXPECT_TRUE(GetPlayer().playerAnimation()->isRunning);
+    EXPECT_TRUE(GetPlayer().playerAnimation()->characterAnimator->GetBool("Run"));
 }
 
 TEST_F(Runner, DragOverHalfTheScreenTakesTheRunnerFromTheCentreToALimit)
@@ -145,7 +146,7 @@ TEST_F(Runner, FinishLineWinsTheGameAfterTheTurnAndTheStop)
     line.AddComponent<StateChanger>().TriggerEnter(GetPlayer());
     const double entered = Time::Now();
     EXPECT_EQ(rig->ActiveCameraIndex(), CameraFollower::FinishCamera);
-    EXPECT_EQ(GetPlayer().playerAnimation()->triggers.size(), 1u);
+    EXPECT_TRUE(GetPlayer().playerAnimation()->characterAnimator->GetBool("Won"));
 
     ASSERT_TRUE(RunUntil([&] { return State() == GameState::Won; }, 3));
     EXPECT_NEAR(Time::Now() - entered, 0.85, 0.05);

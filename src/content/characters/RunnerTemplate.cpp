@@ -1,6 +1,8 @@
 #include "content/characters/RunnerTemplate.h"
 
 #include "gameplay/characters/CharacterSettings.h"
+#include "gameplay/characters/PlayerAnimation.h"
+#include "gameplay/deaths/PlayerDeath.h"
 #include "gameplay/states/AutoRunWhileHorizontalMovementState.h"
 #include "gameplay/states/FinishState.h"
 #include "gameplay/states/IdleState.h"

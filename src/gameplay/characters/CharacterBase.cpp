@@ -1,6 +1,8 @@
 #include "gameplay/characters/CharacterBase.h"
 
 #include "gameplay/characters/CharacterSettings.h"
+#include "gameplay/characters/PlayerAnimation.h"
+#include "gameplay/deaths/PlayerDeath.h"
 #include "gameplay/states/CharacterStateBase.h"
 #include "gameplay/track/CharacterNodeController.h"
 #include "platform/Physics.h"

@@ -27,6 +27,8 @@ class CharacterNodeController;
 class CharacterSettings;
 class CharacterStateBase;
 class GameManager;
+class PlayerAnimation;
+class PlayerDeath;
 
 class CharacterBase : public Engine::Component, public IUpgradable {
 public:

@@ -3,6 +3,7 @@
 #include "gameplay/cameras/CameraFollower.h"
 #include "gameplay/characters/CharacterBase.h"
 #include "gameplay/characters/CharacterSettings.h"
+#include "gameplay/deaths/PlayerDeath.h"
 #include "platform/Application.h"
 #include "platform/Spline.h"
 #include "platform/Time.h"
