@@ -55,6 +55,11 @@ std::shared_ptr<AnimatorController> RunnerLevel::BodyController()
     return controller;
 }
 
+void RunnerLevel::DressPlayer(GameObject& /*root*/, Player& player)
+{
+    player.skinTrans->GetGameObject().CreateChild("Body").AddComponent<Animator>().SetController(BodyController());
+}
+
 SplineTrack& RunnerLevel::AddTrack(std::string name, std::vector<Vector2> points)
 {
     std::vector<Vector3> placed;
@@ -71,12 +76,11 @@ GameManager& RunnerLevel::BuildLevel(const std::function<void(GameManager&)>& ad
 {
     const std::shared_ptr<CharacterSettings> settingsAsset = characterSettings;
     const std::vector<std::shared_ptr<CharacterStateBase>> stateAssets = states;
-    const Template<Player> playerTemplate("Player", [settingsAsset, stateAssets](GameObject& root) -> Player& {
+    const Template<Player> playerTemplate("Player", [this, settingsAsset, stateAssets](GameObject& root) -> Player& {
         root.AddComponent<SplineFollower>();
         root.AddComponent<PlayerDeath>();
         root.AddComponent<PlayerAnimation>();
         GameObject& skin = root.CreateChild("Skin");
-        skin.CreateChild("Body").AddComponent<Animator>().SetController(BodyController());
         skin.AddComponent<BoxCollider>().SetSize({1, 2, 1});
         Player& player = root.AddComponent<Player>();
         player.skinTrans = skin.GetTransform();
@@ -86,6 +90,7 @@ GameManager& RunnerLevel::BuildLevel(const std::function<void(GameManager&)>& ad
         auto controller = std::make_shared<CharacterNodeController>();
         controller->name = "CharacterNodeController";
         player.SetNodeController(controller);
+        DressPlayer(root, player);
         return player;
     });
 

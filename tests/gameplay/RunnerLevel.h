@@ -20,6 +20,9 @@ class RunnerLevel : public EngineTest {
 protected:
     void SetUp() override;
 
+    /// Adds to the player's template what a test needs of its body; by default an animator of `BodyController`.
+    virtual void DressPlayer(Engine::GameObject& root, Orvane::Player& player);
+
     /// The runner body's parameters, with one still state.
     static std::shared_ptr<Engine::AnimatorController> BodyController();
 
