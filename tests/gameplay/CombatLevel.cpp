@@ -209,6 +209,8 @@ Enemy& CombatLevel::MakeEnemy(GameObject& parent, const EnemySpot& spot)
     auto& enemy = root.AddComponent<Enemy>();
     enemy.health = spot.health;
     enemy.skinTrans = skin.GetTransform();
+    if (dressEnemy)
+        dressEnemy(enemy);
     return enemy;
 }
 

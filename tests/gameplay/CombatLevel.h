@@ -56,6 +56,8 @@ protected:
     std::vector<Orvane::GameSystem::GameState> results;
 
     int startLevel = 1;
+    /// Sees each enemy before it wakes.
+    std::function<void(Orvane::Enemy&)> dressEnemy;
     std::vector<Engine::Ref<Orvane::Enemy>> enemies;
     Engine::Ref<Orvane::Boss> boss;
     Engine::Ref<Orvane::FinishPlatform> platform;
