@@ -1,0 +1,283 @@
+#include "platform/tween/Timeline.h"
+
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace Engine {
+
+Timeline::Timeline(const Object& owner, float seconds)
+    : duration(std::isfinite(seconds) && seconds > 0 ? seconds : 0),
+      _owner(owner.GetHandle()),
+      _ownerId(owner.InstanceID())
+{}
+
+bool Timeline::Answers(const TweenId& name) const
+{
+    return !name.IsEmpty() && (id == name || name.IsObject(_ownerId));
+}
+
+int Timeline::LoopCount() const
+{
+    return loops < 0 ? std::numeric_limits<int>::max() : std::max(loops, 1);
+}
+
+double Timeline::FullDuration() const
+{
+    return loops < 0 ? std::numeric_limits<double>::infinity() : double(duration) * LoopCount();
+}
+
+void Timeline::Update(float seconds)
+{
+    if (!isPlaying || !Check())
+        return;
+    double step = seconds;
+    if (!_isDelayOver) {
+        _delayElapsed += seconds;
+        if (_delayElapsed < delay)
+            return;
+        step = _delayElapsed - delay;
+        _isDelayOver = true;
+    }
+    Goto(_position + step, false);
+}
+
+void Timeline::Goto(double position, bool isBackward)
+{
+    // A callback that moves the timeline it was called from only sets where the walk goes next.
+    if (_isWalking) {
+        _retarget = position;
+        _retargetIsBackward = isBackward;
+        return;
+    }
+    if (!Check())
+        return;
+    _isWalking = true;
+    Walk(position, isBackward);
+    while (_retarget >= 0 && Check())
+        Walk(std::exchange(_retarget, -1), _retargetIsBackward);
+    _retarget = -1;
+    _isWalking = false;
+}
+
+void Timeline::Complete()
+{
+    if (!IsRunning() || IsNested())
+        return;
+    if (loops < 0) {
+        Kill();
+        return;
+    }
+    _isDelayOver = true;
+    Goto(FullDuration(), false);
+}
+
+void Timeline::Rewind()
+{
+    if (!IsRunning() || IsNested())
+        return;
+    isPlaying = false;
+    _isDelayOver = false;
+    _delayElapsed = 0;
+    if (_hasBegun) {
+        Goto(0, true);
+        _isFresh = true;
+    }
+}
+
+void Timeline::Kill()
+{
+    if (!IsAlive())
+        return;
+    _deathFrame = Time::FrameCount();
+    Expire();
+    OnKill();
+}
+
+void Timeline::Nest(SequenceTimeline& parent)
+{
+    _parent = &parent;
+    loops = loops < 0 ? 1 : std::max(loops, 1);
+    delay = 0;
+    isSpeedBased = false;
+    isUnscaled = false;
+    isPlaying = true;
+    _isDelayOver = true;
+}
+
+void Timeline::Reset()
+{
+    _hasBegun = false;
+    _position = 0;
+    _completedLoops = 0;
+    _isComplete = false;
+    _isFresh = true;
+}
+
+float Timeline::Fraction(int loop, double t) const
+{
+    const bool isBackward = loopType == LoopType::Yoyo && loop % 2 == 1;
+    return Evaluate(ease, float(isBackward ? 1 - t : t));
+}
+
+void Timeline::Fire(OwnedCallback& slot)
+{
+    if (!slot.callback || !slot.owner.IsAlive())
+        return;
+    // The callback may put another in its place, so the one that runs is held apart meanwhile.
+    Tween::Callback running = std::move(slot.callback);
+    slot.callback = nullptr;
+    try {
+        running();
+    } catch (...) {
+        Log::Exception(std::current_exception());
+        return;
+    }
+    if (!slot.callback)
+        slot.callback = std::move(running);
+}
+
+bool Timeline::Check()
+{
+    if (!IsAlive())
+        return false;
+    if (_owner.IsAlive())
+        return true;
+    Kill();
+    return false;
+}
+
+bool Timeline::Start()
+{
+    _hasBegun = true;
+    _isFresh = true;
+    try {
+        Begin();
+        if (isSpeedBased) {
+            const float seconds = duration > 0 ? Distance() / duration : 0;
+            duration = std::isfinite(seconds) ? seconds : 0;
+        }
+    } catch (...) {
+        Log::Exception(std::current_exception());
+        Kill();
+        return false;
+    }
+    Fire(onStart);
+    return Check();
+}
+
+void Timeline::Walk(double target, bool isBackward)
+{
+    if (!_hasBegun && !Start())
+        return;
+    if (_retarget >= 0)
+        return;
+    if (duration <= 0) {
+        WalkInstant(isBackward);
+        return;
+    }
+
+    const int count = LoopCount();
+    const double d = duration;
+    target = std::clamp(target, 0.0, FullDuration());
+
+    if (!isBackward) {
+        while (_completedLoops < count) {
+            const int loop = _completedLoops;
+            const double start = loop * d;
+            if (target < start + d) {
+                Show(loop, (_position - start) / d, (target - start) / d);
+                _position = target;
+                return;
+            }
+            Show(loop, (_position - start) / d, 1);
+            _position = start + d;
+            if (!Check() || !EndLoop(count))
+                return;
+        }
+        if (!_isComplete)
+            Finish();
+        return;
+    }
+
+    _isComplete = _isComplete && target >= FullDuration();
+    while (true) {
+        const int loop = std::min(_completedLoops, count - 1);
+        const double start = loop * d;
+        if (target >= start) {
+            Show(loop, (_position - start) / d, (target - start) / d);
+            _position = target;
+            _completedLoops = target >= start + d ? loop + 1 : loop;
+            return;
+        }
+        Show(loop, (_position - start) / d, 0);
+        _position = start;
+        if (!Check())
+            return;
+        // On into the end of the loop before.
+        _completedLoops = loop - 1;
+        _isFresh = loopType != LoopType::Yoyo;
+    }
+}
+
+void Timeline::WalkInstant(bool isBackward)
+{
+    const int count = LoopCount();
+    if (isBackward) {
+        if (_completedLoops > 0)
+            Show(std::min(_completedLoops, count) - 1, 1, 0);
+        _completedLoops = 0;
+        _isComplete = false;
+        return;
+    }
+    // Each loop takes no time, so all of them pass at once; an endless timeline passes one loop a step.
+    const int last = loops < 0 ? _completedLoops + 1 : count;
+    while (_completedLoops < last) {
+        Show(_completedLoops, 0, 1);
+        if (!Check() || !EndLoop(count))
+            return;
+    }
+    if (loops >= 0 && !_isComplete)
+        Finish();
+}
+
+bool Timeline::EndLoop(int count)
+{
+    ++_completedLoops;
+    Fire(onStepComplete);
+    if (!Check())
+        return false;
+    if (_completedLoops < count) {
+        _isFresh = loopType != LoopType::Yoyo;
+        OnLoop(_completedLoops);
+        if (!Check())
+            return false;
+    }
+    return _retarget < 0;
+}
+
+void Timeline::Show(int loop, double from, double to)
+{
+    const bool isFresh = std::exchange(_isFresh, false);
+    try {
+        Render(loop, from, to, isFresh);
+    } catch (...) {
+        // A setter or getter that throws would throw again at every step.
+        Log::Exception(std::current_exception());
+        Kill();
+    }
+}
+
+void Timeline::Finish()
+{
+    _isComplete = true;
+    Fire(onComplete);
+    if (!IsNested() && Check() && _retarget < 0 && _position >= FullDuration())
+        Kill();
+}
+
+} // namespace Engine

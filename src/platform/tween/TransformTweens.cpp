@@ -1,0 +1,277 @@
+#include "platform/tween/TransformTweens.h"
+
+#include "platform/math/Scalar.h"
+#include "platform/tween/OffsetPath.h"
+#include "platform/tween/TweenRunner.h"
+
+#include <cmath>
+
+namespace Engine::Tweens {
+
+namespace {
+
+enum class Channel { Position, LocalPosition, LocalScale };
+
+Vector3 Read(const Transform& target, Channel channel)
+{
+    switch (channel) {
+    case Channel::Position: return target.Position();
+    case Channel::LocalPosition: return target.LocalPosition();
+    case Channel::LocalScale: return target.LocalScale();
+    }
+    return Zero;
+}
+
+void Write(Transform& target, Channel channel, Vector3 value)
+{
+    switch (channel) {
+    case Channel::Position: target.SetPosition(value); break;
+    case Channel::LocalPosition: target.SetLocalPosition(value); break;
+    case Channel::LocalScale: target.SetLocalScale(value); break;
+    }
+}
+
+/// A position or a scale, on every axis or on one.
+class VectorTimeline final : public Timeline {
+public:
+    static constexpr int AllAxes = -1;
+
+    VectorTimeline(Transform& target, Channel channel, int axis, Vector3 end, float seconds)
+        : Timeline(target, seconds), _target(target), _channel(channel), _axis(axis), _end(end)
+    {}
+
+protected:
+    void Begin() override
+    {
+        _start = Read(_target, _channel);
+        _change = isRelative ? _end : _end - _start;
+        if (_axis != AllAxes) {
+            const float along = _change[_axis];
+            _change = Zero;
+            _change[_axis] = along;
+        }
+    }
+
+    float Distance() const override { return Length(_change); }
+
+    void Render(int loop, double /*from*/, double to, bool /*isFresh*/) override
+    {
+        Vector3 value = _start + _change * (Fraction(loop, to) + Increment(loop));
+        if (isSnapping)
+            value = glm::round(value);
+        if (_axis == AllAxes) {
+            Write(_target, _channel, value);
+        } else {
+            Vector3 now = Read(_target, _channel);
+            now[_axis] = value[_axis];
+            Write(_target, _channel, now);
+        }
+    }
+
+private:
+    Transform& _target;
+    Channel _channel;
+    int _axis;
+    Vector3 _end;
+    Vector3 _start = Zero;
+    Vector3 _change = Zero;
+};
+
+/// A local rotation through Euler angles: to them each the shorter way, or when relative by them about the own axes.
+class RotateTimeline final : public Timeline {
+public:
+    RotateTimeline(Transform& target, Vector3 degrees, float seconds)
+        : Timeline(target, seconds), _target(target), _end(degrees)
+    {}
+
+protected:
+    void Begin() override
+    {
+        _startRotation = _target.LocalRotation();
+        _startAngles = _target.LocalEulerAngles();
+        _change = isRelative ? _end
+                             : Vector3(DeltaAngle(_startAngles.x, _end.x), DeltaAngle(_startAngles.y, _end.y),
+                                       DeltaAngle(_startAngles.z, _end.z));
+    }
+
+    float Distance() const override { return Length(_change); }
+
+    void Render(int loop, double /*from*/, double to, bool /*isFresh*/) override
+    {
+        const Vector3 turned = _change * (Fraction(loop, to) + Increment(loop));
+        if (isRelative) {
+            _target.SetLocalRotation(_startRotation * Euler(isSnapping ? glm::round(turned) : turned));
+        } else {
+            const Vector3 angles = _startAngles + turned;
+            _target.SetLocalRotation(Euler(isSnapping ? glm::round(angles) : angles));
+        }
+    }
+
+private:
+    Transform& _target;
+    Vector3 _end;
+    Quaternion _startRotation = NoRotation;
+    Vector3 _startAngles = Zero;
+    Vector3 _change = Zero;
+};
+
+/// A world position reached in arcs.
+class JumpTimeline final : public Timeline {
+public:
+    JumpTimeline(Transform& target, Vector3 end, float power, int jumps, float seconds)
+        : Timeline(target, seconds), _target(target), _end(end), _power(power), _jumps(float(std::max(jumps, 1)))
+    {}
+
+protected:
+    void Begin() override
+    {
+        _start = _target.Position();
+        _change = isRelative ? _end : _end - _start;
+    }
+
+    float Distance() const override { return Length(_change); }
+
+    void Render(int loop, double /*from*/, double to, bool /*isFresh*/) override
+    {
+        const float t = Fraction(loop, to);
+        // Each arc is a parabola over its share of the time, which lands on the straight line again.
+        const float arc = t * _jumps - std::floor(t * _jumps);
+        Vector3 position = _start + _change * (t + Increment(loop));
+        position.y += _power * 4 * arc * (1 - arc);
+        _target.SetPosition(isSnapping ? glm::round(position) : position);
+    }
+
+private:
+    Transform& _target;
+    Vector3 _end;
+    float _power;
+    float _jumps;
+    Vector3 _start = Zero;
+    Vector3 _change = Zero;
+};
+
+enum class Offset { LocalPosition, LocalRotation, LocalScale };
+
+struct OffsetSettings {
+    Offset offset;
+    bool isShake;
+    Vector3 strength;
+    float randomness = 0;
+    bool fadesOut = true;
+    float elasticity = 1;
+};
+
+/// A shake or a punch. It moves the target by how far its path has come since it last moved it, so that several at
+/// once add up, other motion goes on beneath them, and each leaves nothing behind when it ends.
+class OffsetTimeline final : public Timeline {
+public:
+    OffsetTimeline(Transform& target, OffsetSettings settings, int vibrato, float seconds)
+        : Timeline(target, seconds),
+          _target(target),
+          _settings(settings),
+          _path(OffsetPath::SegmentsFor(vibrato, seconds))
+    {}
+
+protected:
+    void Begin() override
+    {
+        if (_settings.isShake)
+            _path.LayOutShake(_settings.strength, _settings.randomness, _settings.fadesOut, EffectRandom());
+        else
+            _path.LayOutPunch(_settings.strength, _settings.elasticity);
+        _applied = Zero;
+    }
+
+    void Render(int loop, double /*from*/, double to, bool /*isFresh*/) override
+    {
+        Vector3 offset = _path.At(Fraction(loop, to));
+        if (isSnapping)
+            offset = glm::round(offset);
+        switch (_settings.offset) {
+        case Offset::LocalPosition: _target.SetLocalPosition(_target.LocalPosition() + offset - _applied); break;
+        case Offset::LocalScale: _target.SetLocalScale(_target.LocalScale() + offset - _applied); break;
+        case Offset::LocalRotation:
+            _target.SetLocalRotation(_target.LocalRotation() * Inverse(Euler(_applied)) * Euler(offset));
+            break;
+        }
+        _applied = offset;
+    }
+
+private:
+    Transform& _target;
+    OffsetSettings _settings;
+    OffsetPath _path;
+    Vector3 _applied = Zero;
+};
+
+template <class T, class... Args>
+Tween Make(Args&&... args)
+{
+    return Tween(TweenRunner::Get().Make<T>(std::forward<Args>(args)...));
+}
+
+Vector3 OnAxis(Axis axis, float value)
+{
+    Vector3 vector = Zero;
+    vector[int(axis)] = value;
+    return vector;
+}
+
+} // namespace
+
+Tween Move(Transform& target, Vector3 end, float seconds)
+{
+    return Make<VectorTimeline>(target, Channel::Position, VectorTimeline::AllAxes, end, seconds);
+}
+
+Tween LocalMove(Transform& target, Vector3 end, float seconds)
+{
+    return Make<VectorTimeline>(target, Channel::LocalPosition, VectorTimeline::AllAxes, end, seconds);
+}
+
+Tween Move(Transform& target, Axis axis, float end, float seconds)
+{
+    return Make<VectorTimeline>(target, Channel::Position, int(axis), OnAxis(axis, end), seconds);
+}
+
+Tween LocalMove(Transform& target, Axis axis, float end, float seconds)
+{
+    return Make<VectorTimeline>(target, Channel::LocalPosition, int(axis), OnAxis(axis, end), seconds);
+}
+
+Tween Scale(Transform& target, Vector3 end, float seconds)
+{
+    return Make<VectorTimeline>(target, Channel::LocalScale, VectorTimeline::AllAxes, end, seconds);
+}
+
+Tween LocalRotate(Transform& target, Vector3 degrees, float seconds)
+{
+    return Make<RotateTimeline>(target, degrees, seconds);
+}
+
+Tween Jump(Transform& target, Vector3 end, float power, int jumps, float seconds)
+{
+    return Make<JumpTimeline>(target, end, power, jumps, seconds);
+}
+
+Tween ShakePosition(Transform& target, Vector3 strength, float seconds, ShakeSettings settings)
+{
+    return Make<OffsetTimeline>(
+        target, OffsetSettings{Offset::LocalPosition, true, strength, settings.randomness, settings.fadesOut},
+        settings.vibrato, seconds);
+}
+
+Tween ShakeRotation(Transform& target, Vector3 degrees, float seconds, ShakeSettings settings)
+{
+    return Make<OffsetTimeline>(
+        target, OffsetSettings{Offset::LocalRotation, true, degrees, settings.randomness, settings.fadesOut},
+        settings.vibrato, seconds);
+}
+
+Tween PunchScale(Transform& target, Vector3 punch, float seconds, int vibrato, float elasticity)
+{
+    return Make<OffsetTimeline>(target, OffsetSettings{Offset::LocalScale, false, punch, 0, true, elasticity}, vibrato,
+                                seconds);
+}
+
+} // namespace Engine::Tweens
