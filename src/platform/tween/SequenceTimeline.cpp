@@ -105,8 +105,9 @@ void SequenceTimeline::Forward(double from, double to, bool isFresh)
     for (std::size_t i = 0; i < _elements.size() && _elements[i].start <= to; ++i) {
         Element& element = _elements[i];
         if (Timeline* nested = element.timeline.get()) {
-            if (nested->IsRunning())
-                nested->Goto(TargetOf(element, to), false);
+            const double target = TargetOf(element, to);
+            if (nested->IsRunning() && (!nested->HasBegun() || element.length == 0 || nested->Position() != target))
+                nested->Goto(target, false);
         } else if (element.start > from || (isFresh && element.start >= from)) {
             Fire(element.callback);
         }
@@ -120,8 +121,12 @@ void SequenceTimeline::Backward(double from, double to)
     for (std::size_t i = _elements.size(); i-- > 0;) {
         Element& element = _elements[i];
         if (Timeline* nested = element.timeline.get()) {
-            if (nested->IsRunning() && nested->HasBegun())
-                nested->Goto(TargetOf(element, to), true);
+            // Only what this stretch of time passes over changes, or a nested timeline that stays put would show
+            // itself over those after it.
+            const double target = TargetOf(element, to);
+            const bool isPassed = element.length == 0 ? to < element.start : nested->Position() != target;
+            if (nested->IsRunning() && nested->HasBegun() && isPassed)
+                nested->Goto(target, true);
         } else if (element.start >= to && element.start < from) {
             Fire(element.callback);
         }

@@ -42,6 +42,8 @@ public:
     /// Alive, and so is its owner.
     bool IsRunning() const { return IsAlive() && _owner.IsAlive(); }
     bool HasBegun() const { return _hasBegun; }
+    /// Where it is in its whole time.
+    double Position() const { return _position; }
     bool IsNested() const { return _parent != nullptr; }
     bool Answers(const TweenId& name) const;
     std::int64_t DeathFrame() const { return _deathFrame; }
