@@ -28,8 +28,8 @@ public:
     template <class Visit>
     void ForEachNested(Visit& visit)
     {
-        for (std::size_t i = 0; i < _elements.size(); ++i) {
-            if (Timeline* nested = _elements[i].timeline.get(); nested && nested->IsRunning()) {
+        for (Element& element : _elements) {
+            if (Timeline* nested = element.timeline.get(); nested && nested->IsRunning()) {
                 visit(*nested);
                 if (SequenceTimeline* sequence = nested->AsSequence())
                     sequence->ForEachNested(visit);

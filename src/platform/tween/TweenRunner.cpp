@@ -16,9 +16,9 @@ std::unique_ptr<Timeline> TweenRunner::Release(Timeline& timeline)
 {
     // The timeline was most likely made just now.
     for (auto* list : {&_incoming, &_timelines}) {
-        for (auto slot = list->rbegin(); slot != list->rend(); ++slot) {
-            if (slot->get() == &timeline)
-                return std::move(*slot);
+        for (std::size_t i = list->size(); i-- > 0;) {
+            if ((*list)[i].get() == &timeline)
+                return std::move((*list)[i]);
         }
     }
     return nullptr;

@@ -36,7 +36,8 @@ public:
     void ForEach(Visit visit)
     {
         for (auto* list : {&_timelines, &_incoming}) {
-            for (std::size_t i = 0; i < list->size(); ++i) {
+            // By index: what the visit makes joins the list being walked.
+            for (std::size_t i = 0; i < list->size(); ++i) { // NOLINT(modernize-loop-convert)
                 if (Timeline* timeline = (*list)[i].get(); timeline && timeline->IsRunning())
                     visit(*timeline);
             }

@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <new>
 
+// The sanitizers bring allocators of their own, which a partial replacement would mix with this one.
+#ifndef __SANITIZE_ADDRESS__
+#define COUNTS_ALLOCATIONS 1
+#endif
+
 namespace {
 
 // Counts the allocations of the whole program while a test asks it to.
@@ -12,6 +17,8 @@ std::atomic<bool> isCounting = false;
 std::atomic<long> allocations = 0;
 
 } // namespace
+
+#ifdef COUNTS_ALLOCATIONS
 
 // The replacements allocate with malloc, so they free with free; GCC cannot see that they belong together.
 #pragma GCC diagnostic push
@@ -37,6 +44,8 @@ void operator delete(void* memory, std::size_t /*size*/) noexcept
 }
 
 #pragma GCC diagnostic pop
+
+#endif
 
 namespace Testing {
 namespace {
@@ -176,9 +185,13 @@ TEST_F(SceneTweens, AnUnloadedSceneTakesItsTweensCallsAndWaitsWithIt)
 
 TEST_F(TweenLifetime, RunningTweensTakeNoMemoryFromFrameToFrame)
 {
+#ifndef COUNTS_ALLOCATIONS
+    GTEST_SKIP() << "Allocations are counted without the sanitizers";
+#endif
     constexpr int Count = 1000;
     Tweens::Reserve(Count + 10, 10);
     std::vector<Transform*> targets;
+    targets.reserve(Count);
     for (int i = 0; i < Count; ++i)
         targets.push_back(&NewObject().GetTransform());
     const auto countFrames = [&] {
