@@ -41,14 +41,21 @@ void SequenceTimeline::Place(Element element)
 void SequenceTimeline::Reset()
 {
     Timeline::Reset();
+    _shownLoop = 0;
+    _shownAt = 0;
     for (Element& element : _elements) {
         if (element.timeline)
             element.timeline->Reset();
     }
 }
 
-void SequenceTimeline::Render(int loop, double from, double to, bool isFresh)
+void SequenceTimeline::Render(int loop, double t, bool isFresh)
 {
+    // A loop that it has not shown yet is entered at its start going forward, or at its end going backward.
+    const double from = loop == _shownLoop ? _shownAt : loop > _shownLoop ? 0 : 1;
+    _shownLoop = loop;
+    _shownAt = t;
+    const double to = t;
     const double a = TimeAt(loop, from);
     const double b = TimeAt(loop, to);
     if (b >= a)

@@ -41,7 +41,7 @@ public:
     SequenceTimeline* AsSequence() override { return this; }
 
 protected:
-    void Render(int loop, double from, double to, bool isFresh) override;
+    void Render(int loop, double t, bool isFresh) override;
     void OnLoop(int loop) override;
     void OnKill() override;
 
@@ -62,6 +62,8 @@ private:
     std::vector<Element> _elements; ///< By start, then by order of adding.
     double _end = 0;
     double _lastBase = 0;
+    int _shownLoop = 0;
+    double _shownAt = 0; ///< The fraction of its loop that it showed last.
 };
 
 } // namespace Engine

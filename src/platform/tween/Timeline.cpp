@@ -16,14 +16,16 @@ Timeline::Timeline(const Object& owner, float seconds)
       _ownerId(owner.InstanceID())
 {}
 
-bool Timeline::Answers(const TweenId& name) const
+TimelineExtras& Timeline::Extras()
 {
-    return !name.IsEmpty() && (id == name || name.IsObject(_ownerId));
+    if (!_extras)
+        _extras = std::make_unique<TimelineExtras>();
+    return *_extras;
 }
 
-int Timeline::LoopCount() const
+bool Timeline::Answers(const TweenId& name) const
 {
-    return loops < 0 ? std::numeric_limits<int>::max() : std::max(loops, 1);
+    return !name.IsEmpty() && (name.IsObject(_ownerId) || (_extras && _extras->id == name));
 }
 
 double Timeline::FullDuration() const
@@ -31,9 +33,9 @@ double Timeline::FullDuration() const
     return loops < 0 ? std::numeric_limits<double>::infinity() : double(duration) * LoopCount();
 }
 
-void Timeline::Update(float seconds)
+void Timeline::UpdateSlowly(float seconds)
 {
-    if (!isPlaying || !Check())
+    if (!Check())
         return;
     double step = seconds;
     if (!_isDelayOver) {
@@ -62,6 +64,7 @@ void Timeline::Goto(double position, bool isBackward)
         Walk(std::exchange(_retarget, -1), _retargetIsBackward);
     _retarget = -1;
     _isWalking = false;
+    Settle();
 }
 
 void Timeline::Complete()
@@ -111,17 +114,12 @@ void Timeline::Nest(SequenceTimeline& parent)
 
 void Timeline::Reset()
 {
+    _isSteady = false;
     _hasBegun = false;
     _position = 0;
     _completedLoops = 0;
     _isComplete = false;
     _isFresh = true;
-}
-
-float Timeline::Fraction(int loop, double t) const
-{
-    const bool isBackward = loopType == LoopType::Yoyo && loop % 2 == 1;
-    return Evaluate(ease, float(isBackward ? 1 - t : t));
 }
 
 void Timeline::Fire(OwnedCallback& slot)
@@ -139,6 +137,13 @@ void Timeline::Fire(OwnedCallback& slot)
     }
     if (!slot.callback)
         slot.callback = std::move(running);
+}
+
+void Timeline::FireExtra(OwnedCallback TimelineExtras::*callback)
+{
+    // The extras, once made, stay where they are, even while a callback sets others.
+    if (_extras)
+        Fire((*_extras).*callback);
 }
 
 bool Timeline::Check()
@@ -166,7 +171,7 @@ bool Timeline::Start()
         Kill();
         return false;
     }
-    Fire(onStart);
+    FireExtra(&TimelineExtras::onStart);
     return Check();
 }
 
@@ -190,11 +195,11 @@ void Timeline::Walk(double target, bool isBackward)
             const int loop = _completedLoops;
             const double start = loop * d;
             if (target < start + d) {
-                Show(loop, (_position - start) / d, (target - start) / d);
+                Show(loop, (target - start) / d);
                 _position = target;
                 return;
             }
-            Show(loop, (_position - start) / d, 1);
+            Show(loop, 1);
             _position = start + d;
             if (!Check() || !EndLoop(count))
                 return;
@@ -209,12 +214,12 @@ void Timeline::Walk(double target, bool isBackward)
         const int loop = std::min(_completedLoops, count - 1);
         const double start = loop * d;
         if (target >= start) {
-            Show(loop, (_position - start) / d, (target - start) / d);
+            Show(loop, (target - start) / d);
             _position = target;
             _completedLoops = target >= start + d ? loop + 1 : loop;
             return;
         }
-        Show(loop, (_position - start) / d, 0);
+        Show(loop, 0);
         _position = start;
         if (!Check())
             return;
@@ -229,7 +234,7 @@ void Timeline::WalkInstant(bool isBackward)
     const int count = LoopCount();
     if (isBackward) {
         if (_completedLoops > 0)
-            Show(std::min(_completedLoops, count) - 1, 1, 0);
+            Show(std::min(_completedLoops, count) - 1, 0);
         _completedLoops = 0;
         _isComplete = false;
         return;
@@ -237,7 +242,7 @@ void Timeline::WalkInstant(bool isBackward)
     // Each loop takes no time, so all of them pass at once; an endless timeline passes one loop a step.
     const int last = loops < 0 ? _completedLoops + 1 : count;
     while (_completedLoops < last) {
-        Show(_completedLoops, 0, 1);
+        Show(_completedLoops, 1);
         if (!Check() || !EndLoop(count))
             return;
     }
@@ -248,7 +253,7 @@ void Timeline::WalkInstant(bool isBackward)
 bool Timeline::EndLoop(int count)
 {
     ++_completedLoops;
-    Fire(onStepComplete);
+    FireExtra(&TimelineExtras::onStepComplete);
     if (!Check())
         return false;
     if (_completedLoops < count) {
@@ -260,22 +265,28 @@ bool Timeline::EndLoop(int count)
     return _retarget < 0;
 }
 
-void Timeline::Show(int loop, double from, double to)
+void Timeline::Fail()
 {
-    const bool isFresh = std::exchange(_isFresh, false);
-    try {
-        Render(loop, from, to, isFresh);
-    } catch (...) {
-        // A setter or getter that throws would throw again at every step.
-        Log::Exception(std::current_exception());
-        Kill();
+    // A setter or getter that throws would throw again at every step.
+    Log::Exception(std::current_exception());
+    Kill();
+}
+
+void Timeline::Settle()
+{
+    _isSteady = IsAlive() && _hasBegun && _isDelayOver && !_isComplete && duration > 0 && _completedLoops < LoopCount();
+    if (_isSteady) {
+        const double d = duration;
+        _loopStart = _completedLoops * d;
+        _loopEnd = _loopStart + d;
+        _inverse = 1 / d;
     }
 }
 
 void Timeline::Finish()
 {
     _isComplete = true;
-    Fire(onComplete);
+    FireExtra(&TimelineExtras::onComplete);
     if (!IsNested() && Check() && _retarget < 0 && _position >= FullDuration())
         Kill();
 }

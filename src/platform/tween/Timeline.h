@@ -2,9 +2,12 @@
 
 /// The engine's side of a `Tween`. Private to the engine layer.
 
+#include "platform/math/Scalar.h"
 #include "platform/tween/Tween.h"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 namespace Engine {
 
@@ -16,6 +19,14 @@ struct OwnedCallback {
     Tween::Callback callback;
 };
 
+/// What only some timelines have. Kept apart, so that a step touches less memory.
+struct TimelineExtras {
+    TweenId id;
+    OwnedCallback onStart;
+    OwnedCallback onStepComplete;
+    OwnedCallback onComplete;
+};
+
 /// The clock, loops and callbacks of one tween, sequence or delayed call. The tween runner steps those at the top,
 /// and a sequence those inside it. Callbacks may kill, complete or rewind the timeline that runs them, start other
 /// tweens and destroy objects: every step checks, after each callback, whether it still has anything to do.
@@ -24,20 +35,19 @@ public:
     Timeline(const Object& owner, float duration);
 
     // Set through the handle.
-    Ease ease = DefaultEase;
     float duration;  ///< Of one loop. A speed-based timeline holds its speed here until it begins.
     float delay = 0; ///< At the top only: a nested timeline's delay is its place in the sequence.
     int loops = 1;   ///< Endless below 0.
+    Ease ease = DefaultEase;
     LoopType loopType = LoopType::Restart;
     bool isRelative = false;
     bool isSpeedBased = false;
     bool isSnapping = false;
     bool isUnscaled = false;
     bool isPlaying = true;
-    TweenId id;
-    OwnedCallback onStart;
-    OwnedCallback onStepComplete;
-    OwnedCallback onComplete;
+
+    /// Made when first asked for.
+    TimelineExtras& Extras();
 
     /// Alive, and so is its owner.
     bool IsRunning() const { return IsAlive() && _owner.IsAlive(); }
@@ -51,7 +61,24 @@ public:
     double FullDuration() const;
 
     /// A step of the runner: the delay, then the clock.
-    void Update(float seconds);
+    void Update(float seconds)
+    {
+        if (!isPlaying)
+            return;
+        // Most steps stay inside the loop they are in, which needs none of the walk.
+        if (_isSteady && _owner.IsAlive()) {
+            if (const double target = _position + seconds; target < _loopEnd) {
+                _position = target;
+                _isWalking = true;
+                Show(_completedLoops, (target - _loopStart) * _inverse);
+                _isWalking = false;
+                if (_retarget >= 0)
+                    Goto(std::exchange(_retarget, -1), _retargetIsBackward);
+                return;
+            }
+        }
+        UpdateSlowly(seconds);
+    }
     /// To a point of its whole time, loops included, begins first if it has not. Going forward it runs the callbacks
     /// on the way; going backward it runs none of its own.
     void Goto(double position, bool isBackward);
@@ -71,15 +98,25 @@ protected:
     virtual void Begin() {}
     /// How far the value goes, which a speed-based timeline covers at its speed.
     virtual float Distance() const { return 0; }
-    /// Shows loop `loop` at `to`, a fraction of the loop's time. `from` is where it showed last, and `isFresh` says
-    /// that nothing has been shown of this pass yet, for a sequence to run what lies between.
-    virtual void Render(int loop, double from, double to, bool isFresh) = 0;
+    /// Shows loop `loop` at `t`, a fraction of the loop's time. `isFresh` says that the loop has just been jumped to
+    /// and nothing of it shown yet, for a sequence to run what lies at its very start.
+    virtual void Render(int loop, double t, bool isFresh) = 0;
     /// Loop `loop` is about to begin.
     virtual void OnLoop(int /*loop*/) {}
     virtual void OnKill() {}
 
     /// The eased fraction of loop `loop` at `t`: backward in the odd loops of a yoyo.
-    float Fraction(int loop, double t) const;
+    float Fraction(int loop, double t) const
+    {
+        const bool isBackward = loopType == LoopType::Yoyo && loop % 2 == 1;
+        const auto u = float(isBackward ? 1 - t : t);
+        // The default ease, which most tweens have, is worked out here without a call, exactly as `Evaluate` does.
+        if (ease == Ease::OutQuad) {
+            const float left = 1 - Clamp01(u);
+            return 1 - left * left;
+        }
+        return Evaluate(ease, u);
+    }
     /// How many whole changes an incremental loop `loop` has gone on by.
     float Increment(int loop) const { return loopType == LoopType::Incremental ? float(loop) : 0.f; }
     /// Runs a callback of this timeline. One that throws is logged and dropped.
@@ -89,29 +126,50 @@ protected:
     Handle Owner() const { return _owner; }
 
 private:
-    int LoopCount() const;
+    int LoopCount() const { return loops < 0 ? NoEnd : loops; }
+    void UpdateSlowly(float seconds);
     bool Start();
     void Walk(double target, bool isBackward);
     void WalkInstant(bool isBackward);
     /// Counts the loop that has just ended and sets up the next; false when the walk goes no further.
     bool EndLoop(int count);
-    void Show(int loop, double from, double to);
+    void Show(int loop, double t)
+    {
+        const bool isFresh = std::exchange(_isFresh, false);
+        try {
+            Render(loop, t, isFresh);
+        } catch (...) {
+            Fail();
+        }
+    }
+    void Fail();
+    /// Works out, after a walk, whether the next steps can take the short way.
+    void Settle();
     void Finish();
+    void FireExtra(OwnedCallback TimelineExtras::*callback);
 
-    Handle _owner;
-    int _ownerId;
-    SequenceTimeline* _parent = nullptr;
+    static constexpr int NoEnd = 0x7FFFFFFF;
+
+    // What every step reads comes first.
     double _position = 0; ///< Of its whole time, after the delay.
-    double _delayElapsed = 0;
-    double _retarget = -1; ///< Where a callback sent it while it was on its way elsewhere.
-    bool _retargetIsBackward = false;
+    Handle _owner;
     int _completedLoops = 0;
+    bool _isSteady = false; ///< Running inside a loop of some length, so that a step only shows it.
+    bool _isWalking = false;
+    bool _isFresh = true;
     bool _isDelayOver = false;
     bool _hasBegun = false;
     bool _isComplete = false;
-    bool _isFresh = true;
-    bool _isWalking = false;
+    bool _retargetIsBackward = false;
+    double _loopStart = 0;
+    double _loopEnd = 0;
+    double _inverse = 0;   ///< Of the duration.
+    double _retarget = -1; ///< Where a callback sent it while it was on its way elsewhere.
+    SequenceTimeline* _parent = nullptr;
+    double _delayElapsed = 0;
+    int _ownerId;
     std::int64_t _deathFrame = 0;
+    std::unique_ptr<TimelineExtras> _extras;
 };
 
 } // namespace Engine

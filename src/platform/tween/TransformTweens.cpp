@@ -22,10 +22,16 @@ Vector3 Read(const Transform& target, Channel channel)
     return Zero;
 }
 
-void Write(Transform& target, Channel channel, Vector3 value)
+inline void Write(Transform& target, Channel channel, const Vector3& value)
 {
     switch (channel) {
-    case Channel::Position: target.SetPosition(value); break;
+    case Channel::Position:
+        // At the root a position is its own local position, which is written in place.
+        if (target.Parent())
+            target.SetPosition(value);
+        else
+            target.SetLocalPosition(value);
+        break;
     case Channel::LocalPosition: target.SetLocalPosition(value); break;
     case Channel::LocalScale: target.SetLocalScale(value); break;
     }
@@ -54,9 +60,9 @@ protected:
 
     float Distance() const override { return Length(_change); }
 
-    void Render(int loop, double /*from*/, double to, bool /*isFresh*/) override
+    void Render(int loop, double t, bool /*isFresh*/) override
     {
-        Vector3 value = _start + _change * (Fraction(loop, to) + Increment(loop));
+        Vector3 value = _start + _change * (Fraction(loop, t) + Increment(loop));
         if (isSnapping)
             value = glm::round(value);
         if (_axis == AllAxes) {
@@ -96,9 +102,9 @@ protected:
 
     float Distance() const override { return Length(_change); }
 
-    void Render(int loop, double /*from*/, double to, bool /*isFresh*/) override
+    void Render(int loop, double t, bool /*isFresh*/) override
     {
-        const Vector3 turned = _change * (Fraction(loop, to) + Increment(loop));
+        const Vector3 turned = _change * (Fraction(loop, t) + Increment(loop));
         if (isRelative) {
             _target.SetLocalRotation(_startRotation * Euler(isSnapping ? glm::round(turned) : turned));
         } else {
@@ -131,12 +137,12 @@ protected:
 
     float Distance() const override { return Length(_change); }
 
-    void Render(int loop, double /*from*/, double to, bool /*isFresh*/) override
+    void Render(int loop, double t, bool /*isFresh*/) override
     {
-        const float t = Fraction(loop, to);
+        const float eased = Fraction(loop, t);
         // Each arc is a parabola over its share of the time, which lands on the straight line again.
-        const float arc = t * _jumps - std::floor(t * _jumps);
-        Vector3 position = _start + _change * (t + Increment(loop));
+        const float arc = eased * _jumps - std::floor(eased * _jumps);
+        Vector3 position = _start + _change * (eased + Increment(loop));
         position.y += _power * 4 * arc * (1 - arc);
         _target.SetPosition(isSnapping ? glm::round(position) : position);
     }
@@ -182,9 +188,9 @@ protected:
         _applied = Zero;
     }
 
-    void Render(int loop, double /*from*/, double to, bool /*isFresh*/) override
+    void Render(int loop, double t, bool /*isFresh*/) override
     {
-        Vector3 offset = _path.At(Fraction(loop, to));
+        Vector3 offset = _path.At(Fraction(loop, t));
         if (isSnapping)
             offset = glm::round(offset);
         switch (_settings.offset) {

@@ -82,28 +82,28 @@ Tween Tween::SetUnscaled() const
 Tween Tween::SetId(TweenId id) const
 {
     if (Timeline* timeline = Running(_timeline))
-        timeline->id = std::move(id);
+        timeline->Extras().id = std::move(id);
     return *this;
 }
 
 Tween Tween::OnStart(const Object& owner, Callback callback) const
 {
     if (Timeline* timeline = Running(_timeline))
-        timeline->onStart = {owner.GetHandle(), std::move(callback)};
+        timeline->Extras().onStart = {owner.GetHandle(), std::move(callback)};
     return *this;
 }
 
 Tween Tween::OnStepComplete(const Object& owner, Callback callback) const
 {
     if (Timeline* timeline = Running(_timeline))
-        timeline->onStepComplete = {owner.GetHandle(), std::move(callback)};
+        timeline->Extras().onStepComplete = {owner.GetHandle(), std::move(callback)};
     return *this;
 }
 
 Tween Tween::OnComplete(const Object& owner, Callback callback) const
 {
     if (Timeline* timeline = Running(_timeline))
-        timeline->onComplete = {owner.GetHandle(), std::move(callback)};
+        timeline->Extras().onComplete = {owner.GetHandle(), std::move(callback)};
     return *this;
 }
 

@@ -10,7 +10,7 @@ namespace Engine {
 
 class Timeline;
 
-enum class LoopType {
+enum class LoopType : unsigned char {
     Restart,
     Yoyo,        ///< Every other loop runs backward.
     Incremental, ///< Every loop goes on from where the last one ended.

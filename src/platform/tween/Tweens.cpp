@@ -26,9 +26,9 @@ protected:
 
     float Distance() const override { return Length(_change); }
 
-    void Render(int loop, double /*from*/, double to, bool /*isFresh*/) override
+    void Render(int loop, double t, bool /*isFresh*/) override
     {
-        Vector4 value = _start + _change * (Fraction(loop, to) + Increment(loop));
+        Vector4 value = _start + _change * (Fraction(loop, t) + Increment(loop));
         if (isSnapping)
             value = glm::round(value);
         _set(value);
@@ -48,7 +48,7 @@ public:
     using Timeline::Timeline;
 
 protected:
-    void Render(int /*loop*/, double /*from*/, double /*to*/, bool /*isFresh*/) override {}
+    void Render(int /*loop*/, double /*t*/, bool /*isFresh*/) override {}
 };
 
 } // namespace
@@ -64,7 +64,7 @@ Tween DelayedCall(const Object& owner, float seconds, Tween::Callback callback)
     auto& call = TweenRunner::Get().Make<CallTimeline>(owner, seconds);
     call.ease = Ease::Linear;
     call.isUnscaled = true;
-    call.onComplete = {owner.GetHandle(), std::move(callback)};
+    call.Extras().onComplete = {owner.GetHandle(), std::move(callback)};
     return Tween(call);
 }
 
