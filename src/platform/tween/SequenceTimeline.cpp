@@ -70,7 +70,7 @@ void SequenceTimeline::OnLoop(int /*loop*/)
         // Back to the start, latest first, so that what the earliest nested timelines found is what stays.
         for (std::size_t i = _elements.size(); i-- > 0;) {
             if (Timeline* nested = _elements[i].timeline.get(); nested && nested->IsRunning() && nested->HasBegun())
-                nested->Goto(0, true);
+                nested->Goto(0, Way::JumpBack);
             if (!Check())
                 return;
         }
@@ -114,7 +114,7 @@ void SequenceTimeline::Forward(double from, double to, bool isFresh)
         if (Timeline* nested = element.timeline.get()) {
             const double target = TargetOf(element, to);
             if (nested->IsRunning() && (!nested->HasBegun() || element.length == 0 || nested->Position() != target))
-                nested->Goto(target, false);
+                nested->Goto(target, Way::Forward);
         } else if (element.start > from || (isFresh && element.start >= from)) {
             Fire(element.callback);
         }
@@ -133,8 +133,8 @@ void SequenceTimeline::Backward(double from, double to)
             const double target = TargetOf(element, to);
             const bool isPassed = element.length == 0 ? to < element.start : nested->Position() != target;
             if (nested->IsRunning() && nested->HasBegun() && isPassed)
-                nested->Goto(target, true);
-        } else if (element.start >= to && element.start < from) {
+                nested->Goto(target, IsJumping() ? Way::JumpBack : Way::Backward);
+        } else if (element.start >= to && element.start < from && !IsJumping()) {
             Fire(element.callback);
         }
         if (!Check())

@@ -45,23 +45,29 @@ void Timeline::UpdateSlowly(float seconds)
         step = _delayElapsed - delay;
         _isDelayOver = true;
     }
-    Goto(_position + step, false);
+    Goto(_position + step, Way::Forward);
 }
 
-void Timeline::Goto(double position, bool isBackward)
+void Timeline::Goto(double position, Way way)
 {
     // A callback that moves the timeline it was called from only sets where the walk goes next.
     if (_isWalking) {
         _retarget = position;
-        _retargetIsBackward = isBackward;
+        _retargetWay = way;
         return;
     }
     if (!Check())
         return;
     _isWalking = true;
-    Walk(position, isBackward);
-    while (_retarget >= 0 && Check())
-        Walk(std::exchange(_retarget, -1), _retargetIsBackward);
+    for (bool isFirst = true; isFirst || (_retarget >= 0 && Check()); isFirst = false) {
+        if (!isFirst) {
+            position = std::exchange(_retarget, -1);
+            way = _retargetWay;
+        }
+        _isJumping = way == Way::JumpBack;
+        Walk(position, way != Way::Forward);
+        _isJumping = false;
+    }
     _retarget = -1;
     _isWalking = false;
     Settle();
@@ -76,7 +82,7 @@ void Timeline::Complete()
         return;
     }
     _isDelayOver = true;
-    Goto(FullDuration(), false);
+    Goto(FullDuration(), Way::Forward);
 }
 
 void Timeline::Rewind()
@@ -87,7 +93,7 @@ void Timeline::Rewind()
     _isDelayOver = false;
     _delayElapsed = 0;
     if (_hasBegun) {
-        Goto(0, true);
+        Goto(0, Way::JumpBack);
         _isFresh = true;
     }
 }

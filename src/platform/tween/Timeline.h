@@ -73,15 +73,18 @@ public:
                 Show(_completedLoops, (target - _loopStart) * _inverse);
                 _isWalking = false;
                 if (_retarget >= 0)
-                    Goto(std::exchange(_retarget, -1), _retargetIsBackward);
+                    Goto(std::exchange(_retarget, -1), _retargetWay);
                 return;
             }
         }
         UpdateSlowly(seconds);
     }
-    /// To a point of its whole time, loops included, begins first if it has not. Going forward it runs the callbacks
-    /// on the way; going backward it runs none of its own.
-    void Goto(double position, bool isBackward);
+    /// How it goes somewhere: forward it runs the callbacks on the way, backward only a sequence's own, and a jump
+    /// back none at all.
+    enum class Way : unsigned char { Forward, Backward, JumpBack };
+
+    /// To a point of its whole time, loops included; begins first if it has not.
+    void Goto(double position, Way way);
     void Complete();
     void Rewind();
     void Kill();
@@ -123,6 +126,8 @@ protected:
     static void Fire(OwnedCallback& callback);
     /// Alive with its owner; a timeline that finds its owner gone ends.
     bool Check();
+    /// Whether the walk under way is a jump back, which runs nothing on the way.
+    bool IsJumping() const { return _isJumping; }
     Handle Owner() const { return _owner; }
 
 private:
@@ -160,7 +165,8 @@ private:
     bool _isDelayOver = false;
     bool _hasBegun = false;
     bool _isComplete = false;
-    bool _retargetIsBackward = false;
+    bool _isJumping = false;
+    Way _retargetWay = Way::Forward;
     double _loopStart = 0;
     double _loopEnd = 0;
     double _inverse = 0;   ///< Of the duration.

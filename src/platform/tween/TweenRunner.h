@@ -31,14 +31,16 @@ public:
     std::unique_ptr<Timeline> Release(Timeline& timeline);
 
     /// Calls `visit(Timeline&)` for every timeline at the top that has not ended. The visit may end timelines and
-    /// make new ones.
+    /// make new ones, which it does not visit.
     template <class Visit>
     void ForEach(Visit visit)
     {
-        for (auto* list : {&_timelines, &_incoming}) {
-            // By index: what the visit makes joins the list being walked.
-            for (std::size_t i = 0; i < list->size(); ++i) { // NOLINT(modernize-loop-convert)
-                if (Timeline* timeline = (*list)[i].get(); timeline && timeline->IsRunning())
+        const std::size_t counts[] = {_timelines.size(), _incoming.size()};
+        std::vector<std::unique_ptr<Timeline>>* const lists[] = {&_timelines, &_incoming};
+        for (int list = 0; list < 2; ++list) {
+            // By index, since what the visit makes joins the lists.
+            for (std::size_t i = 0; i < counts[list]; ++i) {
+                if (Timeline* timeline = (*lists[list])[i].get(); timeline && timeline->IsRunning())
                     visit(*timeline);
             }
         }

@@ -79,6 +79,17 @@ TEST_F(Sequences, RunCallbacksAndTheirTweensCallbacksInTheOrderOfTheirPlaces)
     EXPECT_THAT(journal, ElementsAre("start", "first", "tween start", "tween end", "last", "complete"));
 }
 
+TEST_F(Sequences, PassCallbacksBothWaysInAYoyoButNotWhenRewound)
+{
+    GameObject& owner = NewObject();
+    Sequence(owner).AppendInterval(0.5f).AppendCallback(Note("yoyo")).AppendInterval(0.5f).SetLoops(2, LoopType::Yoyo);
+    const Tween rewound = Sequence(owner).AppendInterval(0.5f).AppendCallback(Note("rewound")).AppendInterval(0.5f);
+    Frames(8);
+    rewound.Rewind();
+    Frames(12);
+    EXPECT_THAT(journal, ElementsAre("yoyo", "rewound", "yoyo"));
+}
+
 struct SequenceLoop {
     LoopType type;
     int loops;
