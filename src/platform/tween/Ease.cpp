@@ -12,8 +12,8 @@ namespace {
 
 constexpr float Back = 1.70158f;
 constexpr float BackInOut = Back * 1.525f;
-// A period of 0.3 of the time, in all three elastic curves, as the game's own easing helpers have it.
 constexpr float ElasticPeriod = 2 * Pi / 3;
+constexpr float ElasticInOutPeriod = 2 * Pi / 4.5f;
 
 float OutBounce(float t)
 {
@@ -63,8 +63,8 @@ float Curve(Ease ease, float t)
     case Ease::InElastic: return -pow(2.f, 10 * t - 10) * sin((t * 10 - 10.75f) * ElasticPeriod);
     case Ease::OutElastic: return pow(2.f, -10 * t) * sin((t * 10 - 0.75f) * ElasticPeriod) + 1;
     case Ease::InOutElastic:
-        return t < 0.5f ? -(pow(2.f, 20 * t - 10) * sin((20 * t - 10.75f) * ElasticPeriod)) / 2
-                        : pow(2.f, -20 * t + 10) * sin((20 * t - 10.75f) * ElasticPeriod) / 2 + 1;
+        return t < 0.5f ? -(pow(2.f, 20 * t - 10) * sin((20 * t - 11.125f) * ElasticInOutPeriod)) / 2
+                        : pow(2.f, -20 * t + 10) * sin((20 * t - 11.125f) * ElasticInOutPeriod) / 2 + 1;
     case Ease::InBack: return (Back + 1) * t * t * t - Back * t * t;
     case Ease::OutBack: return 1 + (Back + 1) * pow(t - 1, 3.f) + Back * pow(t - 1, 2.f);
     case Ease::InOutBack:

@@ -12,7 +12,7 @@ SequenceTimeline::SequenceTimeline(const Object& owner) : Timeline(owner, 0)
 void SequenceTimeline::Add(double base, std::unique_ptr<Timeline> timeline)
 {
     const double start = base + std::max(timeline->delay, 0.f);
-    timeline->Nest(*this);
+    timeline->Nest();
     const double length = timeline->FullDuration();
     Place({start, length, std::move(timeline), {}});
     _lastBase = base;

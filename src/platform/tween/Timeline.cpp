@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/tween/TimelineArena.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +13,19 @@ namespace Engine {
 
 Timeline::Timeline(const Object& owner, float seconds)
     : duration(std::isfinite(seconds) && seconds > 0 ? seconds : 0),
-      _owner(owner.GetHandle()),
-      _ownerId(owner.InstanceID())
+      _ownerId(owner.InstanceID()),
+      _owner(owner.GetHandle())
 {}
+
+void* Timeline::operator new(std::size_t size)
+{
+    return TimelineArena::Allocate(size);
+}
+
+void Timeline::operator delete(void* memory, std::size_t size)
+{
+    TimelineArena::Free(memory, size);
+}
 
 TimelineExtras& Timeline::Extras()
 {
@@ -107,9 +118,9 @@ void Timeline::Kill()
     OnKill();
 }
 
-void Timeline::Nest(SequenceTimeline& parent)
+void Timeline::Nest()
 {
-    _parent = &parent;
+    _isNested = true;
     loops = loops < 0 ? 1 : std::max(loops, 1);
     delay = 0;
     isSpeedBased = false;
@@ -283,8 +294,7 @@ void Timeline::Settle()
     _isSteady = IsAlive() && _hasBegun && _isDelayOver && !_isComplete && duration > 0 && _completedLoops < LoopCount();
     if (_isSteady) {
         const double d = duration;
-        _loopStart = _completedLoops * d;
-        _loopEnd = _loopStart + d;
+        _loopEnd = (_completedLoops + 1) * d;
         _inverse = 1 / d;
     }
 }

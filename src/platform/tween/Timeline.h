@@ -34,7 +34,11 @@ class Timeline : public Object {
 public:
     Timeline(const Object& owner, float duration);
 
-    // Set through the handle.
+    /// Timelines come and go often, and a step walks all of them: they are kept side by side.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
+
+    // Set through the handle. What a step reads comes first, for the fewest cache lines.
     float duration;  ///< Of one loop. A speed-based timeline holds its speed here until it begins.
     float delay = 0; ///< At the top only: a nested timeline's delay is its place in the sequence.
     int loops = 1;   ///< Endless below 0.
@@ -54,7 +58,7 @@ public:
     bool HasBegun() const { return _hasBegun; }
     /// Where it is in its whole time.
     double Position() const { return _position; }
-    bool IsNested() const { return _parent != nullptr; }
+    bool IsNested() const { return _isNested; }
     bool Answers(const TweenId& name) const;
     std::int64_t DeathFrame() const { return _deathFrame; }
     /// Its loops end to end; infinite when endless.
@@ -70,7 +74,7 @@ public:
             if (const double target = _position + seconds; target < _loopEnd) {
                 _position = target;
                 _isWalking = true;
-                Show(_completedLoops, (target - _loopStart) * _inverse);
+                Show(_completedLoops, 1 - (_loopEnd - target) * _inverse);
                 _isWalking = false;
                 if (_retarget >= 0)
                     Goto(std::exchange(_retarget, -1), _retargetWay);
@@ -90,7 +94,7 @@ public:
     void Kill();
 
     /// Taken into a sequence, which from then on steps it.
-    void Nest(SequenceTimeline& parent);
+    void Nest();
     /// Forgets that it began, so that it reads its start value again.
     virtual void Reset();
 
@@ -155,10 +159,6 @@ private:
 
     static constexpr int NoEnd = 0x7FFFFFFF;
 
-    // What every step reads comes first.
-    double _position = 0; ///< Of its whole time, after the delay.
-    Handle _owner;
-    int _completedLoops = 0;
     bool _isSteady = false; ///< Running inside a loop of some length, so that a step only shows it.
     bool _isWalking = false;
     bool _isFresh = true;
@@ -166,14 +166,16 @@ private:
     bool _hasBegun = false;
     bool _isComplete = false;
     bool _isJumping = false;
+    bool _isNested = false;
     Way _retargetWay = Way::Forward;
-    double _loopStart = 0;
+    int _completedLoops = 0;
+    int _ownerId;
+    Handle _owner;
+    double _position = 0; ///< Of its whole time, after the delay.
     double _loopEnd = 0;
     double _inverse = 0;   ///< Of the duration.
     double _retarget = -1; ///< Where a callback sent it while it was on its way elsewhere.
-    SequenceTimeline* _parent = nullptr;
     double _delayElapsed = 0;
-    int _ownerId;
     std::int64_t _deathFrame = 0;
     std::unique_ptr<TimelineExtras> _extras;
 };

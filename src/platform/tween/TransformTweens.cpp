@@ -5,12 +5,13 @@
 #include "platform/tween/TweenRunner.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace Engine::Tweens {
 
 namespace {
 
-enum class Channel { Position, LocalPosition, LocalScale };
+enum class Channel : unsigned char { Position, LocalPosition, LocalScale };
 
 Vector3 Read(const Transform& target, Channel channel)
 {
@@ -43,14 +44,15 @@ public:
     static constexpr int AllAxes = -1;
 
     VectorTimeline(Transform& target, Channel channel, int axis, Vector3 end, float seconds)
-        : Timeline(target, seconds), _target(target), _channel(channel), _axis(axis), _end(end)
+        : Timeline(target, seconds), _target(target), _change(end), _channel(channel), _axis(std::int8_t(axis))
     {}
 
 protected:
     void Begin() override
     {
+        // Until now the change held the end.
         _start = Read(_target, _channel);
-        _change = isRelative ? _end : _end - _start;
+        _change = isRelative ? _change : _change - _start;
         if (_axis != AllAxes) {
             const float along = _change[_axis];
             _change = Zero;
@@ -76,11 +78,10 @@ protected:
 
 private:
     Transform& _target;
-    Channel _channel;
-    int _axis;
-    Vector3 _end;
     Vector3 _start = Zero;
-    Vector3 _change = Zero;
+    Vector3 _change;
+    Channel _channel;
+    std::int8_t _axis;
 };
 
 /// A local rotation through Euler angles: to them each the shorter way, or when relative by them about the own axes.
