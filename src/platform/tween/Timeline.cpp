@@ -111,8 +111,10 @@ void Timeline::Rewind()
 
 void Timeline::Kill()
 {
-    if (!IsAlive())
+    if (_isKilled)
         return;
+    _isKilled = true;
+    _isSteady = false;
     _deathFrame = Time::FrameCount();
     Expire();
     OnKill();
@@ -165,7 +167,7 @@ void Timeline::FireExtra(OwnedCallback TimelineExtras::*callback)
 
 bool Timeline::Check()
 {
-    if (!IsAlive())
+    if (_isKilled)
         return false;
     if (_owner.IsAlive())
         return true;
@@ -291,7 +293,8 @@ void Timeline::Fail()
 
 void Timeline::Settle()
 {
-    _isSteady = IsAlive() && _hasBegun && _isDelayOver && !_isComplete && duration > 0 && _completedLoops < LoopCount();
+    _isSteady =
+        !_isKilled && _hasBegun && _isDelayOver && !_isComplete && duration > 0 && _completedLoops < LoopCount();
     if (_isSteady) {
         const double d = duration;
         _loopEnd = (_completedLoops + 1) * d;

@@ -53,8 +53,11 @@ public:
     /// Made when first asked for.
     TimelineExtras& Extras();
 
+    Handle Owner() const { return _owner; }
+    /// Not killed, which ends its life as an object too; reads no handle.
+    bool IsLive() const { return !_isKilled; }
     /// Alive, and so is its owner.
-    bool IsRunning() const { return IsAlive() && _owner.IsAlive(); }
+    bool IsRunning() const { return !_isKilled && _owner.IsAlive(); }
     bool HasBegun() const { return _hasBegun; }
     /// Where it is in its whole time.
     double Position() const { return _position; }
@@ -132,7 +135,6 @@ protected:
     bool Check();
     /// Whether the walk under way is a jump back, which runs nothing on the way.
     bool IsJumping() const { return _isJumping; }
-    Handle Owner() const { return _owner; }
 
 private:
     int LoopCount() const { return loops < 0 ? NoEnd : loops; }
@@ -167,6 +169,7 @@ private:
     bool _isComplete = false;
     bool _isJumping = false;
     bool _isNested = false;
+    bool _isKilled = false;
     Way _retargetWay = Way::Forward;
     int _completedLoops = 0;
     int _ownerId;

@@ -13,45 +13,49 @@ namespace {
 
 enum class Channel : unsigned char { Position, LocalPosition, LocalScale };
 
-Vector3 Read(const Transform& target, Channel channel)
+constexpr int AllAxes = -1;
+
+template <Channel C>
+Vector3 Read(const Transform& target)
 {
-    switch (channel) {
-    case Channel::Position: return target.Position();
-    case Channel::LocalPosition: return target.LocalPosition();
-    case Channel::LocalScale: return target.LocalScale();
-    }
-    return Zero;
+    if constexpr (C == Channel::Position)
+        return target.Position();
+    else if constexpr (C == Channel::LocalPosition)
+        return target.LocalPosition();
+    else
+        return target.LocalScale();
 }
 
-inline void Write(Transform& target, Channel channel, const Vector3& value)
+template <Channel C>
+void Write(Transform& target, const Vector3& value)
 {
-    switch (channel) {
-    case Channel::Position:
+    if constexpr (C == Channel::Position) {
         // At the root a position is its own local position, which is written in place.
         if (target.Parent())
             target.SetPosition(value);
         else
             target.SetLocalPosition(value);
-        break;
-    case Channel::LocalPosition: target.SetLocalPosition(value); break;
-    case Channel::LocalScale: target.SetLocalScale(value); break;
+    } else if constexpr (C == Channel::LocalPosition) {
+        target.SetLocalPosition(value);
+    } else {
+        target.SetLocalScale(value);
     }
 }
 
-/// A position or a scale, on every axis or on one.
+/// A position or a scale, on every axis or on one. Each channel has a class of its own, so that a step is straight
+/// code.
+template <Channel C>
 class VectorTimeline final : public Timeline {
 public:
-    static constexpr int AllAxes = -1;
-
-    VectorTimeline(Transform& target, Channel channel, int axis, Vector3 end, float seconds)
-        : Timeline(target, seconds), _target(target), _change(end), _channel(channel), _axis(std::int8_t(axis))
+    VectorTimeline(Transform& target, int axis, Vector3 end, float seconds)
+        : Timeline(target, seconds), _target(target), _change(end), _axis(axis)
     {}
 
 protected:
     void Begin() override
     {
         // Until now the change held the end.
-        _start = Read(_target, _channel);
+        _start = Read<C>(_target);
         _change = isRelative ? _change : _change - _start;
         if (_axis != AllAxes) {
             const float along = _change[_axis];
@@ -67,21 +71,24 @@ protected:
         Vector3 value = _start + _change * (Fraction(loop, t) + Increment(loop));
         if (isSnapping)
             value = glm::round(value);
-        if (_axis == AllAxes) {
-            Write(_target, _channel, value);
-        } else {
-            Vector3 now = Read(_target, _channel);
-            now[_axis] = value[_axis];
-            Write(_target, _channel, now);
-        }
+        if (_axis == AllAxes)
+            Write<C>(_target, value);
+        else
+            WriteAxis(value);
     }
 
 private:
+    void WriteAxis(const Vector3& value)
+    {
+        Vector3 now = Read<C>(_target);
+        now[_axis] = value[_axis];
+        Write<C>(_target, now);
+    }
+
     Transform& _target;
     Vector3 _start = Zero;
     Vector3 _change;
-    Channel _channel;
-    std::int8_t _axis;
+    int _axis;
 };
 
 /// A local rotation through Euler angles: to them each the shorter way, or when relative by them about the own axes.
@@ -228,27 +235,27 @@ Vector3 OnAxis(Axis axis, float value)
 
 Tween Move(Transform& target, Vector3 end, float seconds)
 {
-    return Make<VectorTimeline>(target, Channel::Position, VectorTimeline::AllAxes, end, seconds);
+    return Make<VectorTimeline<Channel::Position>>(target, AllAxes, end, seconds);
 }
 
 Tween LocalMove(Transform& target, Vector3 end, float seconds)
 {
-    return Make<VectorTimeline>(target, Channel::LocalPosition, VectorTimeline::AllAxes, end, seconds);
+    return Make<VectorTimeline<Channel::LocalPosition>>(target, AllAxes, end, seconds);
 }
 
 Tween Move(Transform& target, Axis axis, float end, float seconds)
 {
-    return Make<VectorTimeline>(target, Channel::Position, int(axis), OnAxis(axis, end), seconds);
+    return Make<VectorTimeline<Channel::Position>>(target, int(axis), OnAxis(axis, end), seconds);
 }
 
 Tween LocalMove(Transform& target, Axis axis, float end, float seconds)
 {
-    return Make<VectorTimeline>(target, Channel::LocalPosition, int(axis), OnAxis(axis, end), seconds);
+    return Make<VectorTimeline<Channel::LocalPosition>>(target, int(axis), OnAxis(axis, end), seconds);
 }
 
 Tween Scale(Transform& target, Vector3 end, float seconds)
 {
-    return Make<VectorTimeline>(target, Channel::LocalScale, VectorTimeline::AllAxes, end, seconds);
+    return Make<VectorTimeline<Channel::LocalScale>>(target, AllAxes, end, seconds);
 }
 
 Tween LocalRotate(Transform& target, Vector3 degrees, float seconds)

@@ -63,7 +63,7 @@ void TweenRunner::Step()
         std::unique_ptr<Timeline>& slot = _timelines[i];
         if (!slot)
             continue;
-        if (slot->IsAlive())
+        if (slot->IsLive())
             slot->Update(slot->isUnscaled ? unscaled : scaled);
         else if (slot->DeathFrame() < frame) {
             slot.reset();
