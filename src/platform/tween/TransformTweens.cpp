@@ -42,13 +42,13 @@ void Write(Transform& target, const Vector3& value)
     }
 }
 
-/// A position or a scale, on every axis or on one. Each channel has a class of its own, so that a step is straight
-/// code.
-template <Channel C>
+/// A position or a scale, on every axis or on one (`Axis` below 0 for all). Each kind has a class of its own, so that
+/// a step is straight code.
+template <Channel C, int Axis>
 class VectorTimeline final : public Timeline {
 public:
-    VectorTimeline(Transform& target, int axis, Vector3 end, float seconds)
-        : Timeline(target, seconds), _target(target), _change(end), _axis(axis)
+    VectorTimeline(Transform& target, Vector3 end, float seconds)
+        : Timeline(target, seconds), _target(target), _change(end)
     {}
 
 protected:
@@ -57,10 +57,10 @@ protected:
         // Until now the change held the end.
         _start = Read<C>(_target);
         _change = isRelative ? _change : _change - _start;
-        if (_axis != AllAxes) {
-            const float along = _change[_axis];
+        if constexpr (Axis != AllAxes) {
+            const float along = _change[Axis];
             _change = Zero;
-            _change[_axis] = along;
+            _change[Axis] = along;
         }
     }
 
@@ -71,24 +71,19 @@ protected:
         Vector3 value = _start + _change * (Fraction(loop, t) + Increment(loop));
         if (isSnapping)
             value = glm::round(value);
-        if (_axis == AllAxes)
+        if constexpr (Axis == AllAxes) {
             Write<C>(_target, value);
-        else
-            WriteAxis(value);
+        } else {
+            Vector3 now = Read<C>(_target);
+            now[Axis] = value[Axis];
+            Write<C>(_target, now);
+        }
     }
 
 private:
-    void WriteAxis(const Vector3& value)
-    {
-        Vector3 now = Read<C>(_target);
-        now[_axis] = value[_axis];
-        Write<C>(_target, now);
-    }
-
     Transform& _target;
     Vector3 _start = Zero;
     Vector3 _change;
-    int _axis;
 };
 
 /// A local rotation through Euler angles: to them each the shorter way, or when relative by them about the own axes.
@@ -231,31 +226,43 @@ Vector3 OnAxis(Axis axis, float value)
     return vector;
 }
 
+template <Channel C>
+Tween MoveAlong(Transform& target, Axis axis, float end, float seconds)
+{
+    const Vector3 vector = OnAxis(axis, end);
+    switch (axis) {
+    case Axis::X: return Make<VectorTimeline<C, 0>>(target, vector, seconds);
+    case Axis::Y: return Make<VectorTimeline<C, 1>>(target, vector, seconds);
+    case Axis::Z: return Make<VectorTimeline<C, 2>>(target, vector, seconds);
+    }
+    return {};
+}
+
 } // namespace
 
 Tween Move(Transform& target, Vector3 end, float seconds)
 {
-    return Make<VectorTimeline<Channel::Position>>(target, AllAxes, end, seconds);
+    return Make<VectorTimeline<Channel::Position, AllAxes>>(target, end, seconds);
 }
 
 Tween LocalMove(Transform& target, Vector3 end, float seconds)
 {
-    return Make<VectorTimeline<Channel::LocalPosition>>(target, AllAxes, end, seconds);
+    return Make<VectorTimeline<Channel::LocalPosition, AllAxes>>(target, end, seconds);
 }
 
 Tween Move(Transform& target, Axis axis, float end, float seconds)
 {
-    return Make<VectorTimeline<Channel::Position>>(target, int(axis), OnAxis(axis, end), seconds);
+    return MoveAlong<Channel::Position>(target, axis, end, seconds);
 }
 
 Tween LocalMove(Transform& target, Axis axis, float end, float seconds)
 {
-    return Make<VectorTimeline<Channel::LocalPosition>>(target, int(axis), OnAxis(axis, end), seconds);
+    return MoveAlong<Channel::LocalPosition>(target, axis, end, seconds);
 }
 
 Tween Scale(Transform& target, Vector3 end, float seconds)
 {
-    return Make<VectorTimeline<Channel::LocalScale>>(target, AllAxes, end, seconds);
+    return Make<VectorTimeline<Channel::LocalScale, AllAxes>>(target, end, seconds);
 }
 
 Tween LocalRotate(Transform& target, Vector3 degrees, float seconds)

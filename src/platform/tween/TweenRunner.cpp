@@ -58,9 +58,11 @@ void TweenRunner::Step()
 
     // One pass steps the timelines and closes the gaps left by those that are gone. Slots are only ever emptied, never
     // added, while callbacks run, so the pass can trust its indices.
+    std::unique_ptr<Timeline>* const slots = _timelines.data();
+    const std::size_t count = _timelines.size();
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < _timelines.size(); ++i) {
-        std::unique_ptr<Timeline>& slot = _timelines[i];
+    for (std::size_t i = 0; i < count; ++i) {
+        std::unique_ptr<Timeline>& slot = slots[i];
         if (!slot)
             continue;
         if (slot->IsLive())
@@ -72,7 +74,7 @@ void TweenRunner::Step()
         if (!slot)
             continue;
         if (kept != i)
-            _timelines[kept] = std::move(slot);
+            slots[kept] = std::move(slot);
         ++kept;
     }
     _timelines.resize(kept);
