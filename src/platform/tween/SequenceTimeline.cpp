@@ -11,7 +11,7 @@ SequenceTimeline::SequenceTimeline(const Object& owner) : Timeline(owner, 0)
 
 void SequenceTimeline::Add(double base, std::unique_ptr<Timeline> timeline)
 {
-    const double start = base + std::max(timeline->delay, 0.f);
+    const double start = base + std::max(timeline->Delay(), 0.f);
     timeline->Nest();
     const double length = timeline->FullDuration();
     Place({start, length, std::move(timeline), {}});

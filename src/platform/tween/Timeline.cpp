@@ -11,6 +11,9 @@
 
 namespace Engine {
 
+// Two cache lines for a tween of a vector: this and a reference and two vectors.
+static_assert(sizeof(Timeline) <= 96, "A step of a tween would read a third cache line");
+
 Timeline::Timeline(const Object& owner, float seconds)
     : duration(std::isfinite(seconds) && seconds > 0 ? seconds : 0),
       _ownerId(owner.InstanceID()),
@@ -50,10 +53,12 @@ void Timeline::UpdateSlowly(float seconds)
         return;
     double step = seconds;
     if (!_isDelayOver) {
-        _delayElapsed += seconds;
-        if (_delayElapsed < delay)
-            return;
-        step = _delayElapsed - delay;
+        if (_extras && _extras->delay > 0) {
+            _extras->delayElapsed += seconds;
+            if (_extras->delayElapsed < _extras->delay)
+                return;
+            step = _extras->delayElapsed - _extras->delay;
+        }
         _isDelayOver = true;
     }
     Goto(_position + step, Way::Forward);
@@ -63,25 +68,33 @@ void Timeline::Goto(double position, Way way)
 {
     // A callback that moves the timeline it was called from only sets where the walk goes next.
     if (_isWalking) {
-        _retarget = position;
+        Extras().retarget = position;
         _retargetWay = way;
+        _hasRetarget = true;
         return;
     }
     if (!Check())
         return;
     _isWalking = true;
-    for (bool isFirst = true; isFirst || (_retarget >= 0 && Check()); isFirst = false) {
+    for (bool isFirst = true; isFirst || (_hasRetarget && Check()); isFirst = false) {
         if (!isFirst) {
-            position = std::exchange(_retarget, -1);
+            position = _extras->retarget;
             way = _retargetWay;
+            _hasRetarget = false;
         }
         _isJumping = way == Way::JumpBack;
         Walk(position, way != Way::Forward);
         _isJumping = false;
     }
-    _retarget = -1;
+    _hasRetarget = false;
     _isWalking = false;
     Settle();
+}
+
+void Timeline::GotoRetarget()
+{
+    _hasRetarget = false;
+    Goto(_extras->retarget, _retargetWay);
 }
 
 void Timeline::Complete()
@@ -102,7 +115,8 @@ void Timeline::Rewind()
         return;
     isPlaying = false;
     _isDelayOver = false;
-    _delayElapsed = 0;
+    if (_extras)
+        _extras->delayElapsed = 0;
     if (_hasBegun) {
         Goto(0, Way::JumpBack);
         _isFresh = true;
@@ -116,6 +130,7 @@ void Timeline::Kill()
     _isKilled = true;
     _isSteady = false;
     _deathFrame = Time::FrameCount();
+
     Expire();
     OnKill();
 }
@@ -124,7 +139,8 @@ void Timeline::Nest()
 {
     _isNested = true;
     loops = loops < 0 ? 1 : std::max(loops, 1);
-    delay = 0;
+    if (_extras)
+        _extras->delay = 0;
     isSpeedBased = false;
     isUnscaled = false;
     isPlaying = true;
@@ -198,7 +214,7 @@ void Timeline::Walk(double target, bool isBackward)
 {
     if (!_hasBegun && !Start())
         return;
-    if (_retarget >= 0)
+    if (_hasRetarget)
         return;
     if (duration <= 0) {
         WalkInstant(isBackward);
@@ -281,7 +297,7 @@ bool Timeline::EndLoop(int count)
         if (!Check())
             return false;
     }
-    return _retarget < 0;
+    return !_hasRetarget;
 }
 
 void Timeline::Fail()
@@ -306,7 +322,7 @@ void Timeline::Finish()
 {
     _isComplete = true;
     FireExtra(&TimelineExtras::onComplete);
-    if (!IsNested() && Check() && _retarget < 0 && _position >= FullDuration())
+    if (!IsNested() && Check() && !_hasRetarget && _position >= FullDuration())
         Kill();
 }
 

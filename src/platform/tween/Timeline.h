@@ -21,6 +21,9 @@ struct OwnedCallback {
 
 /// What only some timelines have. Kept apart, so that a step touches less memory.
 struct TimelineExtras {
+    float delay = 0; ///< At the top only: a nested timeline's delay is its place in the sequence.
+    double delayElapsed = 0;
+    double retarget = 0; ///< Where a callback sent the timeline while it was on its way elsewhere.
     TweenId id;
     OwnedCallback onStart;
     OwnedCallback onStepComplete;
@@ -38,10 +41,10 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* memory, std::size_t size);
 
-    // Set through the handle. What a step reads comes first, for the fewest cache lines.
-    float duration;  ///< Of one loop. A speed-based timeline holds its speed here until it begins.
-    float delay = 0; ///< At the top only: a nested timeline's delay is its place in the sequence.
-    int loops = 1;   ///< Endless below 0.
+    // Set through the handle. The fields are laid out so that a step of a tween reads its first two cache lines and
+    // no more: the base's fields fill them, with what a derived class needs for a step right after.
+    float duration; ///< Of one loop. A speed-based timeline holds its speed here until it begins.
+    int loops = 1;  ///< Endless below 0.
     Ease ease = DefaultEase;
     LoopType loopType = LoopType::Restart;
     bool isRelative = false;
@@ -52,6 +55,7 @@ public:
 
     /// Made when first asked for.
     TimelineExtras& Extras();
+    float Delay() const { return _extras ? _extras->delay : 0; }
 
     Handle Owner() const { return _owner; }
     /// Not killed, which ends its life as an object too; reads no handle.
@@ -63,7 +67,7 @@ public:
     double Position() const { return _position; }
     bool IsNested() const { return _isNested; }
     bool Answers(const TweenId& name) const;
-    std::int64_t DeathFrame() const { return _deathFrame; }
+    std::int64_t DeathFrame() const { return _isKilled ? _deathFrame : 0; }
     /// Its loops end to end; infinite when endless.
     double FullDuration() const;
 
@@ -79,8 +83,8 @@ public:
                 _isWalking = true;
                 Show(_completedLoops, 1 - (_loopEnd - target) * _inverse);
                 _isWalking = false;
-                if (_retarget >= 0)
-                    Goto(std::exchange(_retarget, -1), _retargetWay);
+                if (_hasRetarget)
+                    GotoRetarget();
                 return;
             }
         }
@@ -154,6 +158,7 @@ private:
         }
     }
     void Fail();
+    void GotoRetarget();
     /// Works out, after a walk, whether the next steps can take the short way.
     void Settle();
     void Finish();
@@ -161,6 +166,9 @@ private:
 
     static constexpr int NoEnd = 0x7FFFFFFF;
 
+    int _completedLoops = 0;
+    int _ownerId;
+    Handle _owner;
     bool _isSteady = false; ///< Running inside a loop of some length, so that a step only shows it.
     bool _isWalking = false;
     bool _isFresh = true;
@@ -170,16 +178,14 @@ private:
     bool _isJumping = false;
     bool _isNested = false;
     bool _isKilled = false;
+    bool _hasRetarget = false;
     Way _retargetWay = Way::Forward;
-    int _completedLoops = 0;
-    int _ownerId;
-    Handle _owner;
     double _position = 0; ///< Of its whole time, after the delay.
     double _loopEnd = 0;
-    double _inverse = 0;   ///< Of the duration.
-    double _retarget = -1; ///< Where a callback sent it while it was on its way elsewhere.
-    double _delayElapsed = 0;
-    std::int64_t _deathFrame = 0;
+    union {
+        double _inverse = 0;      ///< Of the duration.
+        std::int64_t _deathFrame; ///< A killed timeline needs no clock, only the frame that it ended in.
+    };
     std::unique_ptr<TimelineExtras> _extras;
 };
 

@@ -33,9 +33,14 @@ struct Shelf {
     std::byte* end = nullptr;
 };
 
+/// On a cache line, so that pieces of a size that is a multiple of one line lie on lines of their own.
+struct alignas(64) Block {
+    std::byte bytes[BlockSize];
+};
+
 struct Arena {
     std::array<Shelf, LargestPiece / Grain> shelves;
-    std::vector<std::unique_ptr<std::byte[]>> blocks;
+    std::vector<std::unique_ptr<Block>> blocks;
 };
 
 /// Lives as long as the program, since timelines may go after the engine that ran them.
@@ -65,7 +70,7 @@ void* TimelineArena::Allocate(std::size_t size)
         return reused;
     }
     if (shelf.next == nullptr || shelf.end - shelf.next < std::ptrdiff_t(piece)) {
-        std::byte* block = arena.blocks.emplace_back(new std::byte[BlockSize]).get();
+        std::byte* block = arena.blocks.emplace_back(std::make_unique<Block>())->bytes;
         shelf.next = block;
         shelf.end = block + BlockSize;
     }

@@ -37,7 +37,7 @@ Tween Tween::SetEase(Ease ease) const
 Tween Tween::SetDelay(float seconds) const
 {
     if (Timeline* timeline = Unsettled(_timeline))
-        timeline->delay = seconds > 0 ? seconds : 0;
+        timeline->Extras().delay = seconds > 0 ? seconds : 0;
     return *this;
 }
 
