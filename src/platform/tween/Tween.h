@@ -57,7 +57,7 @@ public:
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
     /// The end value is an offset from the start value.
     Tween SetRelative() const;
-    /// The duration is a speed, in units a second (degrees, for rotations). Not inside a sequence.
+    /// The duration is a speed, in units a second (degrees, for rotations). Inside a sequence it stays a duration.
     Tween SetSpeedBased() const;
     /// Only whole numbers are written.
     Tween SetSnapping() const;
