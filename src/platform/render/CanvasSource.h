@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ui/DrawList.h"
+
+#include <vector>
+
+namespace Engine {
+
+/// Where the renderer finds the interface's canvases. The interface toolkit provides it as a global
+/// (`ProvideGlobal<ICanvasSource>`) and keeps what it returns until the next frame; without one, no canvas is drawn.
+class ICanvasSource {
+public:
+    virtual ~ICanvasSource() = default;
+    /// The canvases of the frame just run, in any order: the renderer sorts them.
+    virtual const std::vector<Ui::CanvasDraw>& Canvases() const = 0;
+    /// The interface font's glyphs, for commands that use them.
+    virtual const Ui::GlyphAtlas& Glyphs() const = 0;
+};
+
+} // namespace Engine
