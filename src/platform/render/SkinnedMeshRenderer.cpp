@@ -1,6 +1,7 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 
 #include "platform/math/Rotation.h"
+#include "platform/scene/GameObject.h"
 
 #include <algorithm>
 #include <stdexcept>

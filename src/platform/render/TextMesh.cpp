@@ -1,7 +1,7 @@
 #include "platform/render/TextMesh.h"
 
 #include "platform/render/Font.h"
-#include "platform/scene/Transform.h"
+#include "platform/scene/GameObject.h"
 
 namespace Engine {
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace Engine::Host {
+
+/// The interface's sprites as textures, each drawn from its SVG file at the size it is shown at. Sizes are rounded up
+/// to steps, so that a sprite that grows a little is not drawn again every frame.
+class SpriteCache {
+public:
+    SpriteCache() = default;
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+    ~SpriteCache();
+
+    /// Zero when the sprite cannot be had; the log says why, once a name.
+    GLuint Get(const std::string& name, int width, int height);
+
+private:
+    struct Key {
+        std::string name;
+        int width;
+        int height;
+        auto operator<=>(const Key&) const = default;
+    };
+
+    std::map<Key, GLuint> _textures;
+    std::set<std::string> _failed;
+};
+
+} // namespace Engine::Host
