@@ -21,6 +21,13 @@ bool IsHeadless(const char* driver)
 
 GlContext::GlContext(const ContextOptions& options) : _isOffscreen(!options.isVisible)
 {
+    const auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    // Without a display to name, SDL would try each kind in turn and its libraries would complain on the way.
+    if (!_isOffscreen && !isSet("SDL_VIDEODRIVER") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
+        throw GraphicsUnavailable("No display to draw on: set DISPLAY or WAYLAND_DISPLAY, or run on a desktop");
     if (_isOffscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)

@@ -32,5 +32,14 @@ TEST_F(MeshDrawing, ALitMeshShowsItsVertexColoursLitFromTheSunAndOnTheRightSide)
     (void)top;
 }
 
+TEST_F(MeshDrawing, CloseUp)
+{
+    MakeCamera({0, 1.5f, -3}, Zero);
+    MakeSun(Normalized(Vector3(-1, -0.5f, 1)));
+    auto material = std::make_shared<Material>(MaterialKind::Lit);
+    MakeMesh(Shapes::Box(Vector3(1.4f), Color{1, 0.2f, 0.2f, 1}), {0, 0, 0}, material);
+    Keep(Draw(), "closeup");
+}
+
 } // namespace
 } // namespace Testing
