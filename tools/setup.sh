@@ -56,5 +56,18 @@ vyra_quietly() {
     fi
 }
 
+# Builds a preset with all cores. Away from a terminal, ninja's progress lines would bury its warnings.
+vyra_build() {
+    local quiet=()
+    [[ -t 1 ]] || quiet=(-- --quiet)
+    cmake --build --preset "$1" --parallel "$VYRA_JOBS" "${quiet[@]}"
+}
+
+# Runs a preset's tests, showing only the failures and ctest's summary.
+vyra_test() {
+    ctest --preset "$1" --parallel "${CTEST_PARALLEL_LEVEL:-$VYRA_JOBS}" |
+        grep --line-buffered -vE '^ +Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$'
+}
+
 VYRA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 VYRA_JOBS=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}

@@ -116,8 +116,8 @@ void Save()
         return;
 
     Json json = Json::object();
-    for (const auto& [key, value] : store.values)
-        std::visit([&](const auto& held) { json[key] = held; }, value);
+    for (const auto& entry : store.values)
+        std::visit([&](const auto& held) { json[entry.first] = held; }, entry.second);
 
     const std::string path = FilePath();
     try {

@@ -170,10 +170,10 @@ TEST_F(Tasks, ATimeoutGivesTheStatusOrRunningWhenTimeRunsOut)
 TEST_F(Tasks, AWorkerThreadHandsItsResultOverToTheFrameLoop)
 {
     CompletionSource<int> answer;
-    std::thread worker([answer] { answer.SetResult(42); });
     int received = 0;
     StartTask(NewObject(),
               [](CompletionSource<int> source, int& out) -> Task { out = co_await source; }(answer, received));
+    std::thread worker([answer] { answer.SetResult(42); });
     worker.join();
     EXPECT_EQ(received, 0);
     Frames();

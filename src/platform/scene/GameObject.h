@@ -78,7 +78,8 @@ public:
     template <class T = Component, class Visit>
     void ForEachComponent(Visit visit) const
     {
-        for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
+        // By index, over those there were at the start: the visit may add components, or destroy them.
+        for (std::size_t i = 0, count = _components.size(); i < count && i < _components.size(); ++i) {
             if (T* match = Match<T>(*_components[i]))
                 visit(*match);
         }
