@@ -90,16 +90,16 @@ TEST_F(CameraConversions, TheFrustumKeepsWhatIsInFrontAndWithinTheClipPlanes)
 
 TEST_F(CameraConversions, TheMainCameraIsTheFirstEnabledOneTaggedSo)
 {
-    EXPECT_FALSE(Camera::Main());
+    EXPECT_EQ(Camera::Main(), nullptr);
     Camera& untagged = MakeCamera();
     Camera& first = MakeCamera();
     first.GetGameObject().SetTag("MainCamera");
     Camera& second = MakeCamera();
     second.GetGameObject().SetTag("MainCamera");
-    EXPECT_EQ(Camera::Main().Get(), &first);
+    EXPECT_EQ(Camera::Main(), &first);
     first.SetEnabled(false);
-    EXPECT_EQ(Camera::Main().Get(), &second);
-    EXPECT_EQ(Camera::AllCameras().size(), 2u);
+    EXPECT_EQ(Camera::Main(), &second);
+    EXPECT_EQ(Camera::All().size(), 2u);
     (void)untagged;
 }
 

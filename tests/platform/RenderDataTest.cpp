@@ -70,7 +70,7 @@ TEST_F(RenderData, ASkinnedMeshsBoundsAndBonesFollowItsBones)
     skin.bones = {bone};
 
     bone.SetPosition({10, 0, 0});
-    const Bounds bounds = skin.GetBounds();
+    const Bounds bounds = skin.WorldBounds();
     EXPECT_NEAR(bounds.center.x, 10, 1e-4f);
     EXPECT_GE(bounds.extents.x, 0.5f);
     Matrix4 matrices[1];
@@ -94,14 +94,14 @@ TEST_F(RenderData, TextIsLaidOutFromItsAnchorAlongTheObjectsX)
     text.SetText("Lv.12");
     text.anchor = TextAnchor::MiddleLeft;
     text.characterSize = 2;
-    const Bounds bounds = text.GetBounds();
+    const Bounds bounds = text.WorldBounds();
     EXPECT_NEAR(bounds.Min().x, 0, 1e-4f);
     EXPECT_GT(bounds.Max().x, 2);
     EXPECT_NEAR(bounds.center.y, 0, 1e-4f);
     EXPECT_EQ(text.Vertices().size(), 5u * 4);
     text.SetText("Lv.1\nLv.2");
     EXPECT_EQ(text.Vertices().size(), 8u * 4);
-    EXPECT_NEAR(text.GetBounds().Size().y, 4, 1e-3f);
+    EXPECT_NEAR(text.WorldBounds().Size().y, 4, 1e-3f);
 }
 
 } // namespace

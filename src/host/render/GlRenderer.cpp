@@ -581,7 +581,7 @@ struct GlRenderer::Impl {
                 item.material = material;
                 break;
             }
-            const Bounds bounds = renderer->GetBounds();
+            const Bounds bounds = renderer->WorldBounds();
             if (DistanceTo(bounds, eye) > reach || !frustum.Intersects(bounds)) {
                 ++stats.culled;
                 continue;
@@ -1010,9 +1010,6 @@ struct GlRenderer::Impl {
             if (canvases[i].mode != Ui::RenderMode::WorldSpace)
                 screenCanvases.push_back(int(i));
         }
-        std::stable_sort(screenCanvases.begin(), screenCanvases.end(), [&](int a, int b) {
-            return canvases[std::size_t(a)].sortingOrder < canvases[std::size_t(b)].sortingOrder;
-        });
         glViewport(0, 0, targetSize.x, targetSize.y);
         glDisable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
@@ -1064,7 +1061,7 @@ struct GlRenderer::Impl {
 
         canvasSource = FindGlobal<ICanvasSource>();
         cameras.clear();
-        for (Camera* camera : Camera::AllCameras()) {
+        for (Camera* camera : Camera::All()) {
             if (camera->renderType == CameraRenderType::Base)
                 cameras.push_back(camera);
         }

@@ -10,16 +10,16 @@
 
 namespace Engine {
 
-Ref<Camera> Camera::Main()
+Camera* Camera::Main()
 {
     for (Camera* camera : Roster<Camera>::Members()) {
         if (camera->GetGameObject().Tag() == "MainCamera")
             return camera;
     }
-    return {};
+    return nullptr;
 }
 
-const std::vector<Camera*>& Camera::AllCameras()
+const std::vector<Camera*>& Camera::All()
 {
     return Roster<Camera>::Members();
 }

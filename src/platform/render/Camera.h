@@ -26,9 +26,9 @@ enum class CameraRenderType : std::uint8_t { Base, Overlay };
 class Camera final : public Component {
 public:
     /// The first enabled camera on an object tagged "MainCamera", or none.
-    static Ref<Camera> Main();
+    static Camera* Main();
     /// The enabled cameras, in order of creation.
-    static const std::vector<Camera*>& AllCameras();
+    static const std::vector<Camera*>& All();
 
     /// Vertical, in degrees.
     float fieldOfView = 60;
@@ -46,6 +46,22 @@ public:
     CameraRenderType renderType = CameraRenderType::Base;
     /// Overlay cameras drawn after this one, in order.
     std::vector<Ref<Camera>> stack;
+
+    static constexpr auto Fields()
+    {
+        return std::tuple{Field("fieldOfView", &Camera::fieldOfView),
+                          Field("nearClipPlane", &Camera::nearClipPlane),
+                          Field("farClipPlane", &Camera::farClipPlane),
+                          Field("orthographic", &Camera::orthographic),
+                          Field("orthographicSize", &Camera::orthographicSize),
+                          Field("clearFlags", &Camera::clearFlags),
+                          Field("backgroundColor", &Camera::backgroundColor),
+                          Field("cullingMask", &Camera::cullingMask),
+                          Field("depth", &Camera::depth),
+                          Field("rect", &Camera::rect),
+                          Field("renderType", &Camera::renderType),
+                          Field("stack", &Camera::stack)};
+    }
 
     Rect PixelRect() const;
     int PixelWidth() const { return int(PixelRect().width); }

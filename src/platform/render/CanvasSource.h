@@ -11,9 +11,9 @@ namespace Engine {
 class ICanvasSource {
 public:
     virtual ~ICanvasSource() = default;
-    /// The canvases of the frame just run, in any order: the renderer sorts them.
+    /// The canvases of the frame just run, back to front. Sprite uvs count from the sprite's lower left corner.
     virtual const std::vector<Ui::CanvasDraw>& Canvases() const = 0;
-    /// The interface font's glyphs, for commands that use them.
+    /// The interface font's glyphs, for commands that use them; their v counts from the atlas's top row.
     virtual const Ui::GlyphAtlas& Glyphs() const = 0;
 };
 

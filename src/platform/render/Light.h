@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/Fields.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
+
+#include <tuple>
+#include <vector>
 
 namespace Engine {
 
@@ -19,6 +23,12 @@ public:
     Color color = Color::White;
     float intensity = 1;
     float range = 10;
+
+    static constexpr auto Fields()
+    {
+        return std::tuple{Field("type", &Light::type), Field("color", &Light::color),
+                          Field("intensity", &Light::intensity), Field("range", &Light::range)};
+    }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -23,7 +23,7 @@ std::shared_ptr<Mesh> MeshRenderer::SharedMesh() const
     return filter ? filter->SharedMesh() : nullptr;
 }
 
-Bounds MeshRenderer::GetBounds() const
+Bounds MeshRenderer::WorldBounds() const
 {
     const Mesh* mesh = GetMesh();
     if (!mesh || mesh->VertexCount() == 0)

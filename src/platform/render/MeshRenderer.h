@@ -15,7 +15,7 @@ public:
     /// The same, to keep while it is drawn.
     std::shared_ptr<Mesh> SharedMesh() const;
 
-    Bounds GetBounds() const override;
+    Bounds WorldBounds() const override;
 
 private:
     const MeshFilter* Filter() const;

@@ -214,7 +214,7 @@ float ParticleSystem::SizeOf(const Particle& particle) const
     return particle.size * LerpUnclamped(sizeOverLifetime.min, sizeOverLifetime.max, particle.age / particle.lifetime);
 }
 
-Bounds ParticleSystem::GetBounds() const
+Bounds ParticleSystem::WorldBounds() const
 {
     if (_particles.empty())
         return {GetTransform().Position(), Zero};

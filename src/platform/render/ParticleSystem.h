@@ -101,7 +101,7 @@ public:
     Color ColorOf(const Particle& particle) const;
     float SizeOf(const Particle& particle) const;
 
-    Bounds GetBounds() const override;
+    Bounds WorldBounds() const override;
 
     void Awake() override;
     void Step() override;

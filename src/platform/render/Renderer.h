@@ -26,7 +26,7 @@ public:
     void SetMaterial(std::shared_ptr<Material> material);
 
     /// In world space. Empty bounds at the object's position when there is nothing to draw.
-    virtual Bounds GetBounds() const = 0;
+    virtual Bounds WorldBounds() const = 0;
 
     void OnEnable() final;
     void OnDisable() final;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/Fields.h"
 #include "platform/scene/Component.h"
 
+#include <tuple>
 #include <vector>
 
 namespace Engine {
@@ -18,6 +20,12 @@ public:
     float strength = 0.45f;
     /// The ground's height under the object's position.
     float groundOffset = 0;
+
+    static constexpr auto Fields()
+    {
+        return std::tuple{Field("radius", &ShadowCaster::radius), Field("strength", &ShadowCaster::strength),
+                          Field("groundOffset", &ShadowCaster::groundOffset)};
+    }
 
     void OnEnable() override;
     void OnDisable() override;

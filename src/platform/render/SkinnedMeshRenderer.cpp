@@ -119,7 +119,7 @@ void SkinnedMeshRenderer::MeasureBones() const
     }
 }
 
-Bounds SkinnedMeshRenderer::GetBounds() const
+Bounds SkinnedMeshRenderer::WorldBounds() const
 {
     if (!_mesh || _mesh->VertexCount() == 0)
         return {GetTransform().Position(), Zero};

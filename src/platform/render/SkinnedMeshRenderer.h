@@ -33,7 +33,7 @@ public:
     /// where the mesh has them, on this renderer's object.
     void BoneMatrices(std::span<Matrix4> out) const;
 
-    Bounds GetBounds() const override;
+    Bounds WorldBounds() const override;
 
     /// One per bind pose of the mesh, in its order.
     std::vector<Ref<Transform>> bones;

@@ -107,7 +107,7 @@ const std::vector<std::uint32_t>& TextMesh::Indices() const
     return _indices;
 }
 
-Bounds TextMesh::GetBounds() const
+Bounds TextMesh::WorldBounds() const
 {
     Build();
     return _localBounds.Transformed(GetTransform().LocalToWorld());

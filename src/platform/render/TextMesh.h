@@ -46,7 +46,7 @@ public:
     const std::vector<Vertex>& Vertices() const;
     const std::vector<std::uint32_t>& Indices() const;
 
-    Bounds GetBounds() const override;
+    Bounds WorldBounds() const override;
 
 private:
     void Build() const;
