@@ -110,6 +110,56 @@ TEST_F(OverlayDrawing, AHalfTransparentPanelBlendsOverTheWorldInItsPlaceAndItsCl
     EXPECT_EQ(image.AtScreen(450, 650), (Color32{0, 0, 255, 255}));
 }
 
+/// One screen canvas with a quad of the given sprite over a square of the screen.
+class OneSprite final : public ICanvasSource {
+public:
+    OneSprite(std::string sprite, Rect square)
+    {
+        Ui::CanvasDraw canvas;
+        canvas.size = {540, 960};
+        const Color32 white{255, 255, 255, 255};
+        const Vector2 min = square.Min();
+        const Vector2 max = square.Max();
+        canvas.vertices = {{min, {0, 0}, white},
+                           {{min.x, max.y}, {0, 1}, white},
+                           {max, {1, 1}, white},
+                           {{max.x, min.y}, {1, 0}, white}};
+        canvas.indices = {0, 1, 2, 0, 2, 3};
+        Ui::DrawCommand command;
+        command.texture = Ui::TextureKind::Sprite;
+        command.sprite = std::move(sprite);
+        command.indexCount = 6;
+        canvas.commands = {command};
+        _canvases = {canvas};
+    }
+
+    const std::vector<Ui::CanvasDraw>& Canvases() const override { return _canvases; }
+    const Ui::GlyphAtlas& Glyphs() const override { return _glyphs; }
+
+private:
+    std::vector<Ui::CanvasDraw> _canvases;
+    Ui::GlyphAtlas _glyphs;
+};
+
+TEST_F(OverlayDrawing, ASpriteIsDrawnFromItsPictureAndAMissingOneAsItsPlainColour)
+{
+    MakeCamera({0, 0, -10}, Zero);
+    ProvideGlobal<ICanvasSource>(std::make_shared<OneSprite>("Circle", Rect{100, 100, 200, 200}));
+    Image image = Draw();
+    Keep(image, "sprite");
+    EXPECT_EQ(image.AtScreen(200, 200), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(image.AtScreen(105, 105), (Color32{0, 0, 0, 255})); // Outside the circle, inside the quad.
+    EXPECT_EQ(image.AtScreen(200, 295).r, 255);                   // Near the top of the circle: drawn sharp.
+
+    for (const char* name : {"NoSuchSprite", "../secret"}) {
+        ProvideGlobal<ICanvasSource>(std::make_shared<OneSprite>(name, Rect{100, 100, 200, 200}));
+        image = Draw();
+        Draw();
+        EXPECT_EQ(image.AtScreen(105, 105), (Color32{255, 255, 255, 255}));
+        EXPECT_EQ(log.Count(std::string("The sprite \"") + name), 1);
+    }
+}
+
 TEST_F(OverlayDrawing, AnOverlayCameraOfTheStackDrawsItsLayerOverTheBaseCamera)
 {
     Camera& main = MakeCamera({0, 0, -10}, Zero);

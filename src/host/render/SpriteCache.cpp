@@ -35,16 +35,20 @@ bool IsPlainName(const std::string& name)
 
 SpriteCache::~SpriteCache()
 {
-    for (const auto& [key, texture] : _textures)
-        glDeleteTextures(1, &texture);
+    for (const auto& [name, sizes] : _textures) {
+        for (const auto& [size, texture] : sizes)
+            glDeleteTextures(1, &texture);
+    }
 }
 
 GLuint SpriteCache::Get(const std::string& name, int width, int height)
 {
-    const Key key{name, RoundUp(width), RoundUp(height)};
-    if (const auto found = _textures.find(key); found != _textures.end())
-        return found->second;
-    if (_failed.contains(name))
+    const std::pair<int, int> size{RoundUp(width), RoundUp(height)};
+    if (const auto named = _textures.find(name); named != _textures.end()) {
+        if (const auto found = named->second.find(size); found != named->second.end())
+            return found->second;
+    }
+    if (_failed.find(name) != _failed.end())
         return 0;
     const auto fail = [&](const std::string& why) -> GLuint {
         _failed.insert(name);
@@ -58,7 +62,7 @@ GLuint SpriteCache::Get(const std::string& name, int width, int height)
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file)
         return fail(SDL_GetError());
-    SDL_Surface* drawn = IMG_LoadSizedSVG_RW(file, key.width, key.height);
+    SDL_Surface* drawn = IMG_LoadSizedSVG_RW(file, size.first, size.second);
     SDL_RWclose(file);
     if (!drawn)
         return fail(IMG_GetError());
@@ -77,10 +81,13 @@ GLuint SpriteCache::Get(const std::string& name, int width, int height)
     }
     SDL_FreeSurface(surface);
 
-    if (_textures.size() >= MostTextures) {
-        for (const auto& [old, texture] : _textures)
-            glDeleteTextures(1, &texture);
+    if (_count >= MostTextures) {
+        for (const auto& [old, sizes] : _textures) {
+            for (const auto& [oldSize, texture] : sizes)
+                glDeleteTextures(1, &texture);
+        }
         _textures.clear();
+        _count = 0;
     }
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -90,7 +97,8 @@ GLuint SpriteCache::Get(const std::string& name, int width, int height)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    _textures.emplace(key, texture);
+    _textures[name][size] = texture;
+    ++_count;
     return texture;
 }
 

@@ -22,15 +22,10 @@ public:
     GLuint Get(const std::string& name, int width, int height);
 
 private:
-    struct Key {
-        std::string name;
-        int width;
-        int height;
-        auto operator<=>(const Key&) const = default;
-    };
-
-    std::map<Key, GLuint> _textures;
-    std::set<std::string> _failed;
+    // By name, then by size; a look-up by name makes no string, so a frame's look-ups do not allocate.
+    std::map<std::string, std::map<std::pair<int, int>, GLuint>, std::less<>> _textures;
+    std::size_t _count = 0;
+    std::set<std::string, std::less<>> _failed;
 };
 
 } // namespace Engine::Host
