@@ -41,6 +41,7 @@ int main(int argc, char** argv)
         settings.persistentDataPath = dataFolder;
         settings.seed = std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
         Engine::Runtime runtime(settings);
+        window.Attach(runtime);
         Orvane::Content::Register(runtime);
         runtime.Start();
         window.Run(runtime);

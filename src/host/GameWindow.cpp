@@ -177,9 +177,14 @@ bool GameWindow::Handle(Runtime& runtime, const SDL_Event& event)
     return true;
 }
 
-void GameWindow::Run(Runtime& runtime)
+void GameWindow::Attach(Runtime& runtime)
 {
     ProvideGlobal<IDesktop>(std::make_shared<Desktop>());
+    ReportScreen(runtime);
+}
+
+void GameWindow::Run(Runtime& runtime)
+{
     ReportScreen(runtime);
     const double ticks = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();

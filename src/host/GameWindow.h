@@ -25,7 +25,9 @@ public:
     GameWindow& operator=(const GameWindow&) = delete;
     ~GameWindow();
 
-    /// Tells the engine of the screen, then runs until it is time to quit. The runtime has quit when this returns.
+    /// Tells the engine of the screen and the desktop: before the runtime starts, so that its first scene knows them.
+    void Attach(Runtime& runtime);
+    /// Runs until it is time to quit. The runtime has quit when this returns.
     void Run(Runtime& runtime);
 
     /// Feeds one event to the engine; false when it asks to quit. For the loop, and for tests of input.

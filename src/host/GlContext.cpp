@@ -7,6 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace Engine::Host {
 
 namespace {
@@ -16,6 +21,25 @@ bool IsHeadless(const char* driver)
 {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+/// Keeps every library loaded so far in memory until the process ends. The GL driver holds on to what it allocates for
+/// the life of the process and unloads itself as it ends; kept loaded, it still holds those blocks when the leak check
+/// runs, instead of leaving them behind as leaks that nobody can name.
+void KeepDriverLoaded()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name)
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void KeepDriverLoaded()
+{}
+#endif
 
 } // namespace
 
@@ -76,6 +100,7 @@ GlContext::GlContext(const ContextOptions& options) : _isOffscreen(!options.isVi
     }
     // The host paces frames itself, with a delay rather than by waiting on the display.
     SDL_GL_SetSwapInterval(0);
+    KeepDriverLoaded();
 }
 
 GlContext::~GlContext()

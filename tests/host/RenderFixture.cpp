@@ -1,5 +1,7 @@
 #include "RenderFixture.h"
 
+#include <GLES3/gl3.h>
+
 #include <filesystem>
 
 namespace Testing {
@@ -33,7 +35,9 @@ Image RenderTest::Draw()
 {
     Frames();
     renderer->Render();
-    return renderer->ReadPixels();
+    Image image = renderer->ReadPixels();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    return image;
 }
 
 void RenderTest::Keep(const Image& image, const std::string& name)
