@@ -5,7 +5,6 @@
 /// renderer reads it every frame.
 
 #include "platform/render/Camera.h"
-#include "platform/render/CanvasSource.h"
 #include "platform/render/Font.h"
 #include "platform/render/Gradient.h"
 #include "platform/render/Light.h"

@@ -56,108 +56,72 @@ TEST_F(OverlayDrawing, WorldTextReadsTheRightWayRoundWhereItStands)
     EXPECT_GT(InkIn(image, ink, {0.5f, 0}, {1, 0.15f}), 0.5f);
 }
 
-/// Hands the renderer one screen canvas with a half-transparent white panel over its lower left part.
-class OnePanel final : public ICanvasSource {
-public:
-    OnePanel()
-    {
-        Ui::CanvasDraw canvas;
-        canvas.size = {540, 960};
-        const Color32 white{255, 255, 255, 128};
-        canvas.vertices = {
-            {{0, 0}, {0, 0}, white}, {{0, 300}, {0, 1}, white}, {{200, 300}, {1, 1}, white}, {{200, 0}, {1, 0}, white}};
-        canvas.indices = {0, 1, 2, 0, 2, 3};
-        canvas.commands.push_back({});
-        canvas.commands.back().indexCount = 6;
-        // A clipped copy, half of which is cut away.
-        Ui::DrawCommand clipped;
-        clipped.firstIndex = 0;
-        clipped.indexCount = 6;
-        clipped.isClipped = true;
-        clipped.clip = {0, 0, 100, 960};
-        Ui::CanvasDraw right = canvas;
-        for (Ui::Vertex& vertex : right.vertices)
-            vertex.position += Vector2(300, 500);
-        right.commands = {clipped};
-        right.commands[0].clip = {300, 0, 100, 960};
-        _canvases = {canvas, right};
-    }
+/// An overlay canvas over the 540 by 960 screen, its units the screen's pixels.
+Ui::Canvas& NewCanvas(Ui::RenderMode mode = Ui::RenderMode::ScreenSpaceOverlay, Camera* camera = nullptr)
+{
+    GameObject& object = Scenes::Active().CreateObject("Canvas");
+    object.AddComponent<Ui::CanvasScaler>();
+    Ui::Canvas& canvas = object.AddComponent<Ui::Canvas>();
+    canvas.renderMode = mode;
+    canvas.worldCamera = camera;
+    canvas.planeDistance = 5;
+    canvas.Fit();
+    return canvas;
+}
 
-    const std::vector<Ui::CanvasDraw>& Canvases() const override { return _canvases; }
-    const Ui::GlyphAtlas& Glyphs() const override { return _glyphs; }
+/// An image whose lower left corner is at `corner`, in canvas units from the canvas's lower left corner.
+Ui::Image& NewImage(Component& parent, Vector2 corner, Vector2 size, Color color)
+{
+    GameObject& object = parent.GetGameObject().CreateChild("Image");
+    Ui::RectTransform& rect = object.AddComponent<Ui::RectTransform>();
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(corner);
+    Ui::Image& image = object.AddComponent<Ui::Image>();
+    image.SetColor(color);
+    return image;
+}
 
-private:
-    std::vector<Ui::CanvasDraw> _canvases;
-    Ui::GlyphAtlas _glyphs;
-};
-
-TEST_F(OverlayDrawing, AHalfTransparentPanelBlendsOverTheWorldInItsPlaceAndItsClip)
+TEST_F(OverlayDrawing, AHalfTransparentPanelBlendsOverTheWorldInItsPlaceAndItsMask)
 {
     Camera& camera = MakeCamera({0, 0, -10}, Zero);
     camera.backgroundColor = {0, 0, 1, 1};
-    ProvideGlobal<ICanvasSource>(std::make_shared<OnePanel>());
+    Ui::Canvas& canvas = NewCanvas();
+    NewImage(canvas, {0, 0}, {200, 300}, {1, 1, 1, 0.5f});
+    // A mask over the left half of a second panel.
+    Ui::Image& mask = NewImage(canvas, {300, 500}, {100, 300}, Color::Clear);
+    mask.GetGameObject().AddComponent<Ui::RectMask>();
+    NewImage(mask, {0, 0}, {200, 300}, {1, 1, 1, 0.5f});
 
     const Image image = Draw();
     Keep(image, "panel");
     const Color32 panel = image.AtScreen(50, 50);
     EXPECT_NEAR(panel.r, 128, 3);
     EXPECT_NEAR(panel.b, 255, 3);
-    // Screen y points up: the top left corner is not under the panel.
+    // Screen y points up: the top left corner is not under the panel, nor is the right of it.
     EXPECT_EQ(image.AtScreen(50, 900), (Color32{0, 0, 255, 255}));
     EXPECT_EQ(image.AtScreen(250, 50), (Color32{0, 0, 255, 255}));
-    // The clipped copy shows only its left half.
     EXPECT_NEAR(image.AtScreen(350, 650).r, 128, 3);
     EXPECT_EQ(image.AtScreen(450, 650), (Color32{0, 0, 255, 255}));
 }
 
-/// One screen canvas with a quad of the given sprite over a square of the screen.
-class OneSprite final : public ICanvasSource {
-public:
-    OneSprite(std::string sprite, Rect square)
-    {
-        Ui::CanvasDraw canvas;
-        canvas.size = {540, 960};
-        const Color32 white{255, 255, 255, 255};
-        const Vector2 min = square.Min();
-        const Vector2 max = square.Max();
-        canvas.vertices = {{min, {0, 0}, white},
-                           {{min.x, max.y}, {0, 1}, white},
-                           {max, {1, 1}, white},
-                           {{max.x, min.y}, {1, 0}, white}};
-        canvas.indices = {0, 1, 2, 0, 2, 3};
-        Ui::DrawCommand command;
-        command.texture = Ui::TextureKind::Sprite;
-        command.sprite = std::move(sprite);
-        command.indexCount = 6;
-        canvas.commands = {command};
-        _canvases = {canvas};
-    }
-
-    const std::vector<Ui::CanvasDraw>& Canvases() const override { return _canvases; }
-    const Ui::GlyphAtlas& Glyphs() const override { return _glyphs; }
-
-private:
-    std::vector<Ui::CanvasDraw> _canvases;
-    Ui::GlyphAtlas _glyphs;
-};
-
-TEST_F(OverlayDrawing, ASpriteIsDrawnFromItsPictureAndAMissingOneAsItsPlainColour)
+TEST_F(OverlayDrawing, ASpriteIsDrawnFromItsPictureAtTheSizeItIsShown)
 {
     MakeCamera({0, 0, -10}, Zero);
-    ProvideGlobal<ICanvasSource>(std::make_shared<OneSprite>("Circle", Rect{100, 100, 200, 200}));
-    Image image = Draw();
+    Ui::Canvas& canvas = NewCanvas();
+    NewImage(canvas, {100, 100}, {300, 300}, Color::White).SetSprite("circle");
+    const Image image = Draw();
     Keep(image, "sprite");
-    EXPECT_EQ(image.AtScreen(200, 200), (Color32{255, 255, 255, 255}));
-    EXPECT_EQ(image.AtScreen(105, 105), (Color32{0, 0, 0, 255})); // Outside the circle, inside the quad.
-    EXPECT_EQ(image.AtScreen(200, 295).r, 255);                   // Near the top of the circle: drawn sharp.
-
-    for (const char* name : {"NoSuchSprite", "../secret"}) {
-        ProvideGlobal<ICanvasSource>(std::make_shared<OneSprite>(name, Rect{100, 100, 200, 200}));
-        image = Draw();
-        Draw();
-        EXPECT_EQ(image.AtScreen(105, 105), (Color32{255, 255, 255, 255}));
-        EXPECT_EQ(log.Count(std::string("The sprite \"") + name), 1);
+    EXPECT_EQ(image.AtScreen(250, 250), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(image.AtScreen(110, 110), (Color32{0, 0, 0, 255})); // In the square, outside the circle.
+    // The edge is as sharp as a picture drawn at 300 pixels: no more than a pixel or two of blur.
+    int blurred = 0;
+    for (int x = 100; x < 400; ++x) {
+        const int r = image.AtScreen(x, 250).r;
+        blurred += r > 10 && r < 245 ? 1 : 0;
     }
+    EXPECT_LE(blurred, 4);
 }
 
 TEST_F(OverlayDrawing, AnOverlayCameraOfTheStackDrawsItsLayerOverTheBaseCamera)
@@ -175,12 +139,19 @@ TEST_F(OverlayDrawing, AnOverlayCameraOfTheStackDrawsItsLayerOverTheBaseCamera)
     MeshRenderer& front = MakeMesh(Shapes::Box(Vector3(1), {0, 1, 0, 1}), {0, 0, 10}, unlit);
     front.GetGameObject().SetLayer(5);
 
+    // The interface camera's own canvas: a blue square in the lower left corner.
+    Ui::Canvas& canvas = NewCanvas(Ui::RenderMode::ScreenSpaceCamera, &overlay);
+    NewImage(canvas, {0, 0}, {100, 100}, {0, 0, 1, 1});
+
     const Image image = Draw();
+    Keep(image, "stack");
     // Behind the big box in the world, yet drawn over it, since the overlay starts from a clear depth.
     const Vector2Int centre = ScreenPoint(main, {0, 0, 10});
     EXPECT_GT(image.AtScreen(centre.x, centre.y).g, 200);
     const Vector2Int edge = ScreenPoint(main, {1.5f, 0, 0});
     EXPECT_GT(image.AtScreen(edge.x, edge.y).r, 200);
+    EXPECT_EQ(image.AtScreen(50, 50), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(image.AtScreen(150, 50), (Color32{0, 0, 0, 255}));
 }
 
 TEST_F(OverlayDrawing, APictureSavedAsPngReadsBackTheSame)

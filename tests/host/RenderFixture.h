@@ -3,6 +3,7 @@
 #include "host/GlContext.h"
 #include "host/render/GlRenderer.h"
 #include "platform/Render.h"
+#include "platform/Ui.h"
 #include "support/EngineTest.h"
 
 #include <memory>

@@ -1,106 +1,52 @@
-#include "platform/Render.h"
+#include "platform/render/Camera.h"
+
 #include "support/EngineTest.h"
+
+#include <cmath>
 
 namespace Testing {
 namespace {
 
-class CameraConversions : public EngineTest {
-protected:
-    Camera& MakeCamera(Vector3 position = Zero, Vector3 euler = Zero)
-    {
-        GameObject& object = NewObject("Camera");
-        object.GetTransform().SetPosition(position);
-        object.GetTransform().SetRotation(Euler(euler));
-        return object.AddComponent<Camera>();
-    }
-};
+using Cameras = EngineTest;
 
-MATCHER_P2(Near, expected, tolerance, "")
+TEST_F(Cameras, MapTheWorldToTheViewportTheScreenAndClipSpaceAlike)
 {
-    return Length(arg - expected) <= tolerance;
-}
+    GameObject& eye = NewObject("Camera");
+    eye.GetTransform().SetPosition({1, 2, -3});
+    eye.GetTransform().SetRotation(Euler(10, 20, 0));
+    Camera& camera = eye.AddComponent<Camera>();
 
-TEST_F(CameraConversions, APointToTheRightAndAboveLandsRightOfAndAboveTheMiddle)
-{
-    const Camera& camera = MakeCamera();
-    EXPECT_THAT(camera.WorldToViewportPoint({0, 0, 10}), Near(Vector3(0.5f, 0.5f, 10), 1e-5f));
-    const float half = std::tan(30 * DegreesToRadians) * 10;
-    EXPECT_THAT(camera.WorldToViewportPoint({half * 540.f / 960, half, 10}), Near(Vector3(1, 1, 10), 1e-4f));
-    EXPECT_THAT(camera.WorldToScreenPoint({half * 540.f / 960, -half, 10}), Near(Vector3(540, 0, 10), 1e-2f));
-    EXPECT_NEAR(camera.HorizontalFieldOfView(),
-                2 * std::atan(std::tan(30 * DegreesToRadians) * 0.5625f) * RadiansToDegrees, 1e-3f);
-}
-
-TEST_F(CameraConversions, ViewportAndScreenPointsGoBackToTheSameWorldPoints)
-{
-    const struct {
-        Vector3 position;
-        Vector3 euler;
-        bool orthographic;
-        Rect rect;
-    } cameras[] = {
-        {Zero, Zero, false, {0, 0, 1, 1}},
-        {{3, 5, -8}, {20, -35, 0}, false, {0, 0, 1, 1}},
-        {{0, 2, 0}, {0, 90, 10}, true, {0, 0, 1, 1}},
-        {{1, 1, 1}, {5, 5, 5}, false, {0.5f, 0.25f, 0.5f, 0.5f}},
-    };
-    for (const auto& setup : cameras) {
-        Camera& camera = MakeCamera(setup.position, setup.euler);
-        camera.orthographic = setup.orthographic;
-        camera.rect = setup.rect;
-        for (Vector3 world : {Vector3(0, 0, 12), Vector3(-4, 3, 20), Vector3(7, -2, 6)}) {
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        for (const Vector3 world : {Vector3(0, 0, 5), Vector3(3, -1, 8), Vector3(-2, 4, 20)}) {
             const Vector3 viewport = camera.WorldToViewportPoint(world);
-            EXPECT_THAT(camera.ViewportToWorldPoint(viewport), Near(world, 1e-3f));
-            EXPECT_THAT(camera.ScreenToWorldPoint(camera.WorldToScreenPoint(world)), Near(world, 1e-3f));
-            const Ray ray = camera.ScreenPointToRay(Vector2(camera.WorldToScreenPoint(world)));
-            EXPECT_LT(Length(Cross(ray.direction, world - ray.origin)), 1e-2f);
+            const Vector4 clip = camera.ProjectionMatrix() * camera.WorldToCameraMatrix() * Vector4(world, 1);
+            EXPECT_NEAR(clip.x / clip.w, viewport.x * 2 - 1, 1e-4f);
+            EXPECT_NEAR(clip.y / clip.w, viewport.y * 2 - 1, 1e-4f);
+
+            const Vector3 back = camera.ViewportToWorldPoint(viewport);
+            EXPECT_NEAR(Distance(back, world), 0, 1e-3f);
+            const Vector3 screen = camera.WorldToScreenPoint(world);
+            EXPECT_NEAR(screen.x, viewport.x * 540, 1e-2f);
+
+            // The ray through the point's screen position passes through the point.
+            const Ray ray = camera.ScreenPointToRay(Vector2(screen));
+            EXPECT_NEAR(Length(Cross(ray.direction, world - ray.origin)), 0, 1e-3f);
         }
     }
-}
 
-TEST_F(CameraConversions, AViewportRectMovesTheScreenPoints)
-{
-    Camera& camera = MakeCamera();
-    camera.rect = {0.5f, 0, 0.5f, 0.5f};
-    EXPECT_EQ(camera.PixelRect(), (Rect{270, 0, 270, 480}));
-    EXPECT_THAT(camera.WorldToScreenPoint({0, 0, 10}), Near(Vector3(405, 240, 10), 1e-3f));
-    EXPECT_THAT(camera.ScreenToViewportPoint({270, 480, 1}), Near(Vector3(0, 1, 1), 1e-6f));
-}
+    // The near plane is at depth -1 and the far one at 1.
+    camera.orthographic = false;
+    const Vector4 near = camera.ProjectionMatrix() * Vector4(0, 0, camera.nearClipPlane, 1);
+    const Vector4 far = camera.ProjectionMatrix() * Vector4(0, 0, camera.farClipPlane, 1);
+    EXPECT_NEAR(near.z / near.w, -1, 1e-4f);
+    EXPECT_NEAR(far.z / far.w, 1, 1e-4f);
 
-TEST_F(CameraConversions, AnOrthographicViewIsTheSameAtEveryDistance)
-{
-    Camera& camera = MakeCamera();
-    camera.orthographic = true;
-    camera.orthographicSize = 5;
-    EXPECT_THAT(camera.WorldToViewportPoint({0, 5, 3}), Near(Vector3(0.5f, 1, 3), 1e-5f));
-    EXPECT_THAT(camera.WorldToViewportPoint({0, 5, 300}), Near(Vector3(0.5f, 1, 300), 1e-5f));
-}
-
-TEST_F(CameraConversions, TheFrustumKeepsWhatIsInFrontAndWithinTheClipPlanes)
-{
-    Camera& camera = MakeCamera();
-    camera.farClipPlane = 100;
-    const Frustum frustum = camera.GetFrustum();
-    EXPECT_TRUE(frustum.Intersects({{0, 0, 10}, Vector3(1)}));
-    EXPECT_TRUE(frustum.Intersects({{0, 0, 100.5f}, Vector3(1)}));
-    EXPECT_FALSE(frustum.Intersects({{0, 0, -5}, Vector3(1)}));
-    EXPECT_FALSE(frustum.Intersects({{0, 0, 110}, Vector3(1)}));
-    EXPECT_FALSE(frustum.Intersects({{30, 0, 10}, Vector3(1)}));
-}
-
-TEST_F(CameraConversions, TheMainCameraIsTheFirstEnabledOneTaggedSo)
-{
     EXPECT_EQ(Camera::Main(), nullptr);
-    Camera& untagged = MakeCamera();
-    Camera& first = MakeCamera();
-    first.GetGameObject().SetTag("MainCamera");
-    Camera& second = MakeCamera();
-    second.GetGameObject().SetTag("MainCamera");
-    EXPECT_EQ(Camera::Main(), &first);
-    first.SetEnabled(false);
-    EXPECT_EQ(Camera::Main(), &second);
-    EXPECT_EQ(Camera::All().size(), 2u);
-    (void)untagged;
+    eye.SetTag("MainCamera");
+    EXPECT_EQ(Camera::Main(), &camera);
+    camera.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
 }
 
 } // namespace

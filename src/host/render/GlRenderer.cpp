@@ -7,6 +7,7 @@
 #include "platform/Render.h"
 #include "platform/Runtime.h"
 #include "platform/Time.h"
+#include "platform/Ui.h"
 #include "platform/math/Scalar.h"
 #include "platform/runtime/Global.h"
 #include "platform/scene/Roster.h"
@@ -580,6 +581,7 @@ struct GlRenderer::Impl {
                 item.kind = ItemKind::Text;
                 item.material = material;
                 break;
+            case RendererKind::Other: continue;
             }
             const Bounds bounds = renderer->WorldBounds();
             if (DistanceTo(bounds, eye) > reach || !frustum.Intersects(bounds)) {
@@ -883,24 +885,31 @@ struct GlRenderer::Impl {
                 break;
             case ItemKind::Particles: DrawParticles(camera, item); break;
             case ItemKind::Text: DrawText(camera, item); break;
-            case ItemKind::Canvas: DrawCanvas(*canvasSource, item.canvas, &camera); break;
+            case ItemKind::Canvas: DrawCanvas(item.canvas, &camera); break;
             }
         }
         glDepthMask(GL_TRUE);
     }
 
-    /// Adds the world-space canvases that the camera sees to its blended things.
-    void GatherCanvases(const Camera& camera)
+    /// Drawn over everything, in screen pixels: an overlay, or a camera canvas without its camera.
+    static bool IsOverlay(const Ui::CanvasDraw& canvas)
     {
-        if (!canvasSource)
-            return;
-        const auto& canvases = canvasSource->Canvases();
+        return canvas.mode == Ui::RenderMode::ScreenSpaceOverlay ||
+               (canvas.mode == Ui::RenderMode::ScreenSpaceCamera && !canvas.camera);
+    }
+
+    /// Adds to the camera's blended things its own screen canvases and, for a base camera, the world-space canvases
+    /// that it sees.
+    void GatherCanvases(const Camera& camera, bool isOverlay)
+    {
         const Frustum frustum = camera.GetFrustum();
         const Vector3 eye = camera.GetTransform().Position();
         const Vector3 forward = camera.GetTransform().Forward();
-        for (std::size_t i = 0; i < canvases.size(); ++i) {
-            const Ui::CanvasDraw& canvas = canvases[i];
-            if (canvas.mode != Ui::RenderMode::WorldSpace || canvas.indices.empty())
+        for (std::size_t i = 0; i < canvases->size(); ++i) {
+            const Ui::CanvasDraw& canvas = (*canvases)[i];
+            const bool isOwn = canvas.mode == Ui::RenderMode::ScreenSpaceCamera && canvas.camera.Get() == &camera;
+            const bool isWorld = canvas.mode == Ui::RenderMode::WorldSpace && !isOverlay;
+            if ((!isOwn && !isWorld) || canvas.indices.empty())
                 continue;
             const Bounds local = Bounds::FromCorners(Vector3(0), Vector3(canvas.size, 0));
             const Bounds world = local.Transformed(canvas.toWorld);
@@ -936,9 +945,9 @@ struct GlRenderer::Impl {
         return {std::max(1, int(std::ceil(size.x))), std::max(1, int(std::ceil(size.y)))};
     }
 
-    void DrawCanvas(const ICanvasSource& source, int index, const Camera* camera)
+    void DrawCanvas(int index, const Camera* camera)
     {
-        const Ui::CanvasDraw& canvas = source.Canvases()[std::size_t(index)];
+        const Ui::CanvasDraw& canvas = (*canvases)[std::size_t(index)];
         if (canvas.indices.empty())
             return;
         const Vector2 screen(targetSize);
@@ -952,11 +961,12 @@ struct GlRenderer::Impl {
                 glm::scale(glm::translate(Matrix4(1), Vector3(screen / 2.f, 0)), Vector3(screen / 2.f, 1));
             toPixels = ndcToPixels * toClip;
         } else {
-            toPixels = glm::scale(Matrix4(1), Vector3(canvas.scale, canvas.scale, 1));
+            // An overlay's world is the screen, in pixels.
+            toPixels = canvas.toWorld;
             toClip = glm::orthoLH_NO(0.f, screen.x, 0.f, screen.y, -1.f, 1.f) * toPixels;
         }
         UseFlat(toClip, toWorld, FlatMode::Plain, Color::White);
-        SetFlatFog(camera, false);
+        SetFlatFog(canvas.mode == Ui::RenderMode::WorldSpace ? camera : nullptr, false);
         SetBlend(MaterialKind::Transparent);
         glBindBuffer(GL_ARRAY_BUFFER, streamVertices);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(canvas.vertices.size() * sizeof(Ui::Vertex)), canvas.vertices.data(),
@@ -983,7 +993,7 @@ struct GlRenderer::Impl {
                     mode = FlatMode::Texture;
                 }
             } else if (command.texture == Ui::TextureKind::Glyphs) {
-                UploadGlyphs(canvasGlyphTexture, source.Glyphs(), canvasGlyphVersion, canvasGlyphHeight);
+                UploadGlyphs(canvasGlyphTexture, Ui::Atlas(), canvasGlyphVersion, canvasGlyphHeight);
                 texture = canvasGlyphTexture;
                 mode = FlatMode::Glyphs;
             }
@@ -1000,23 +1010,18 @@ struct GlRenderer::Impl {
         }
     }
 
-    void DrawScreenCanvases()
+    void DrawOverlayCanvases()
     {
-        if (!canvasSource)
-            return;
-        const auto& canvases = canvasSource->Canvases();
-        screenCanvases.clear();
-        for (std::size_t i = 0; i < canvases.size(); ++i) {
-            if (canvases[i].mode != Ui::RenderMode::WorldSpace)
-                screenCanvases.push_back(int(i));
-        }
         glViewport(0, 0, targetSize.x, targetSize.y);
         glDisable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
-        for (int index : screenCanvases)
-            DrawCanvas(*canvasSource, index, nullptr);
+        // Back to front, as the interface gives them.
+        for (std::size_t i = 0; i < canvases->size(); ++i) {
+            if (IsOverlay((*canvases)[i]))
+                DrawCanvas(int(i), nullptr);
+        }
     }
 
     void RenderCamera(const Camera& camera, bool isOverlay)
@@ -1034,7 +1039,7 @@ struct GlRenderer::Impl {
         Clear(camera, isOverlay);
         const Lighting lighting = GatherLights(camera);
         Gather(camera);
-        GatherCanvases(camera);
+        GatherCanvases(camera, isOverlay);
         DrawOpaque(camera, lighting);
         DrawShadows(camera);
         DrawBlended(camera, lighting);
@@ -1059,7 +1064,7 @@ struct GlRenderer::Impl {
         glFrontFace(GL_CW);
         glCullFace(GL_BACK);
 
-        canvasSource = FindGlobal<ICanvasSource>();
+        canvases = &Ui::DrawLists();
         cameras.clear();
         for (Camera* camera : Camera::All()) {
             if (camera->renderType == CameraRenderType::Base)
@@ -1075,7 +1080,7 @@ struct GlRenderer::Impl {
                     RenderCamera(*layer, true);
             }
         }
-        DrawScreenCanvases();
+        DrawOverlayCanvases();
 
         if (samples > 1) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer);
@@ -1125,7 +1130,7 @@ struct GlRenderer::Impl {
     std::unordered_map<int, GpuMesh> meshes;
     std::unordered_map<int, BlendBuffer> blends;
     SpriteCache sprites;
-    const ICanvasSource* canvasSource = nullptr;
+    const std::vector<Ui::CanvasDraw>* canvases = nullptr;
 
     // Kept from frame to frame, so that drawing does not allocate once they have grown.
     std::vector<const Camera*> cameras;
@@ -1138,7 +1143,6 @@ struct GlRenderer::Impl {
     std::vector<Vector3> bentPositions;
     std::vector<Vector3> bentNormals;
     std::vector<Vector3> interleaved;
-    std::vector<int> screenCanvases;
     std::vector<std::pair<float, const Light*>> points;
     std::array<Matrix4, Mesh::MaxBones> bones{};
 

@@ -78,6 +78,9 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const
     const Vector3 view = Inverse(transform.Rotation()) * (world - transform.Position());
     const Vector2 half = HalfExtents();
     const float distance = orthographic ? 1.f : view.z;
+    // A point in the camera's own plane has no place in the picture: it is taken as the middle.
+    if (half.y * distance == 0 || half.x == 0)
+        return {0.5f, 0.5f, view.z};
     return {0.5f + 0.5f * view.x / (half.x * distance), 0.5f + 0.5f * view.y / (half.y * distance), view.z};
 }
 

@@ -8,7 +8,13 @@
 
 namespace Engine {
 
-enum class RendererKind : std::uint8_t { Mesh, SkinnedMesh, Particles, Text };
+enum class RendererKind : std::uint8_t {
+    Mesh,
+    SkinnedMesh,
+    Particles,
+    Text,
+    Other, ///< Has bounds, but nothing that the host knows how to draw.
+};
 
 /// Something that draws on its object. Enabled renderers are in `Roster<Renderer>` for the renderer of the host.
 class Renderer : public Component {
@@ -32,6 +38,7 @@ public:
     void OnDisable() final;
 
 protected:
+    Renderer() : Renderer(RendererKind::Other) {}
     explicit Renderer(RendererKind kind) : _kind(kind) {}
 
 private:
