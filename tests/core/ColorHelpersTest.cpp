@@ -5,6 +5,8 @@
 #include "core/extensions/IntegerExtensions.h"
 #include "core/utilities/EaseFunctionHelper.h"
 #include "platform/Render.h"
+#include "platform/Ui.h"
+#include "platform/animation/Animator.h"
 #include "support/EngineTest.h"
 
 namespace Testing {
@@ -75,6 +77,12 @@ TEST_F(ColorOnComponents, AGraphicsAlphaValueAndSaturationChangeAndTheRestStays)
     EXPECT_THAT(text.GetColor(), IsColor(Color{0.5f, 0.25f, 0, 0.25f}));
     SpriteRendererExtensions::SetColorS(text, 0);
     EXPECT_THAT(text.GetColor(), IsColor(Color{0.5f, 0.5f, 0.5f, 0.25f}));
+
+    // An interface graphic, as the toggle buttons fade theirs.
+    Ui::Image& image = NewObject().AddComponent<Ui::Image>();
+    image.SetColor({0.2f, 0.4f, 0.6f, 1});
+    GraphicExtensions::SetAlpha(image, 0.5f);
+    EXPECT_EQ(image.GetColor(), (Color{0.2f, 0.4f, 0.6f, 0.5f}));
 }
 
 TEST_F(ColorOnComponents, AMeshIsPaintedInItsFiltersOwnCopy)
@@ -116,6 +124,19 @@ TEST_F(ColorOnComponents, ComponentsAreFoundOrAddedOnceAndCopiedByTheirFieldTabl
     EXPECT_EQ(static_cast<Light&>(copy).intensity, 2.5f);
     EXPECT_EQ(static_cast<Light&>(copy).type, LightType::Point);
     EXPECT_EQ(destination.GetComponent<Light>().Get(), &copy);
+}
+
+TEST_F(ColorOnComponents, AnAnimatorHasTheParametersOfItsController)
+{
+    Animator& animator = NewObject().AddComponent<Animator>();
+    EXPECT_FALSE(AnimatorExtensions::HasParameter(animator, "Run"));
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddParameter("Run", ParameterType::Bool);
+    controller->AddParameter("Attack", ParameterType::Trigger);
+    animator.SetController(controller);
+    EXPECT_TRUE(AnimatorExtensions::HasParameter(animator, "Run"));
+    EXPECT_TRUE(AnimatorExtensions::HasParameter(animator, "Attack"));
+    EXPECT_FALSE(AnimatorExtensions::HasParameter(animator, "run"));
 }
 
 TEST(EaseCurves, KnownPointsOfTheCurves)

@@ -6,6 +6,10 @@
 
 #include <string_view>
 
+namespace Engine {
+class Animator;
+} // namespace Engine
+
 namespace Orvane::GameObjectExtensions {
 
 /// The object's `T`, or a new one when it has none.
@@ -24,17 +28,6 @@ Engine::Component& CopyComponent(Engine::GameObject& destination, const Engine::
 namespace Orvane::AnimatorExtensions {
 
 /// Whether the animator's controller has a parameter of that name; false without a controller.
-template <class Animator>
-bool HasParameter(const Animator& animator, std::string_view paramName)
-{
-    const auto& controller = animator.Controller();
-    if (!controller)
-        return false;
-    for (const auto& parameter : controller->parameters) {
-        if (parameter.name == paramName)
-            return true;
-    }
-    return false;
-}
+bool HasParameter(const Engine::Animator& animator, std::string_view paramName);
 
 } // namespace Orvane::AnimatorExtensions
