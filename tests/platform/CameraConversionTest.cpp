@@ -1,3 +1,4 @@
+#include "platform/Cameras.h"
 #include "platform/Render.h"
 #include "support/EngineTest.h"
 
@@ -101,6 +102,21 @@ TEST_F(CameraMappings, TheMainCameraIsTheFirstEnabledOneTaggedSo)
     EXPECT_EQ(Camera::Main(), &second);
     EXPECT_EQ(Camera::All().size(), 2u);
     (void)untagged;
+}
+
+TEST_F(CameraMappings, ABrainBesideTheCameraSetsItsPoseAndItsLens)
+{
+    Camera& camera = MakeCamera();
+    camera.GetGameObject().AddComponent<CameraBrain>();
+    GameObject& shot = NewObject("Shot");
+    shot.GetTransform().SetPosition({0, 4, -6});
+    shot.AddComponent<VirtualCamera>().fieldOfView = 40;
+    // The first shot is blended to from the camera's own pose and lens.
+    Frames(2);
+    EXPECT_GT(camera.fieldOfView, 40);
+    Advance(5);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 40);
+    EXPECT_THAT(camera.GetTransform().Position(), Near(Vector3(0, 4, -6), 1e-4f));
 }
 
 } // namespace

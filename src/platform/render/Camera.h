@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cameras/CameraLens.h"
 #include "platform/math/Color.h"
 #include "platform/math/Ray.h"
 #include "platform/math/Rect.h"
@@ -23,7 +24,7 @@ enum class CameraRenderType : std::uint8_t { Base, Overlay };
 
 /// A view of the scene from its object: it looks along the object's +z, with +x to the right of the picture and +y up.
 /// Base cameras draw by `depth`, lowest first, each followed by the overlay cameras of its stack.
-class Camera final : public Component {
+class Camera final : public Component, public CameraLens {
 public:
     /// The first enabled camera on an object tagged "MainCamera", or none.
     static Camera* Main();
@@ -62,6 +63,10 @@ public:
                           Field("renderType", &Camera::renderType),
                           Field("stack", &Camera::stack)};
     }
+
+    /// For a camera brain on the same object, which sets the lens with the pose.
+    float FieldOfView() const override { return fieldOfView; }
+    void SetFieldOfView(float degrees) override { fieldOfView = degrees; }
 
     Rect PixelRect() const;
     int PixelWidth() const { return int(PixelRect().width); }
