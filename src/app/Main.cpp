@@ -21,10 +21,10 @@ int main(int argc, char** argv)
     CLI11_PARSE(cli, argc, argv);
 
     try {
-        Engine::Host::GameWindow window;
+        Host::GameWindow window;
 
         if (dataFolder.empty())
-            dataFolder = Engine::Host::UserDataFolder();
+            dataFolder = Host::UserDataFolder();
         if (dataFolder.empty()) {
             std::fprintf(stderr, "There is no folder for the save: give one with --data DIR\n");
             return 2;
@@ -45,7 +45,7 @@ int main(int argc, char** argv)
         Orvane::Content::Register(runtime);
         runtime.Start();
         window.Run(runtime);
-    } catch (const Engine::Host::GraphicsUnavailable& error) {
+    } catch (const Host::GraphicsUnavailable& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }

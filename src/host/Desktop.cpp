@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cctype>
 
-namespace Engine::Host {
+namespace Host {
+
+using namespace Engine;
 
 namespace {
 
@@ -48,4 +50,4 @@ std::string UserDataFolder()
     return folder;
 }
 
-} // namespace Engine::Host
+} // namespace Host

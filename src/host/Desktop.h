@@ -4,10 +4,10 @@
 
 #include <string>
 
-namespace Engine::Host {
+namespace Host {
 
 /// Opens addresses in the desktop's browser and writes the clipboard, through SDL.
-class Desktop final : public IDesktop {
+class Desktop final : public Engine::IDesktop {
 public:
     /// Only http and https addresses: anything else could start a program.
     void OpenUrl(const std::string& url) override;
@@ -17,4 +17,4 @@ public:
 /// The player's own folder for the save and the preferences, made if missing; empty when SDL cannot say.
 std::string UserDataFolder();
 
-} // namespace Engine::Host
+} // namespace Host

@@ -11,7 +11,9 @@
 #include <atomic>
 #include <csignal>
 
-namespace Engine::Host {
+namespace Host {
+
+using namespace Engine;
 
 namespace {
 
@@ -228,4 +230,4 @@ void GameWindow::Run(Runtime& runtime)
     runtime.Quit();
 }
 
-} // namespace Engine::Host
+} // namespace Host

@@ -12,7 +12,7 @@ namespace Engine {
 class Runtime;
 } // namespace Engine
 
-namespace Engine::Host {
+namespace Host {
 
 /// The player's window: portrait and resizable, sharp on dense screens. It feeds the mouse, touches and keys to the
 /// engine, runs a frame and draws it at the application's target frame rate, pauses while minimised, and quits in
@@ -26,23 +26,23 @@ public:
     ~GameWindow();
 
     /// Tells the engine of the screen and the desktop: before the runtime starts, so that its first scene knows them.
-    void Attach(Runtime& runtime);
+    void Attach(Engine::Runtime& runtime);
     /// Runs until it is time to quit. The runtime has quit when this returns.
-    void Run(Runtime& runtime);
+    void Run(Engine::Runtime& runtime);
 
     /// Feeds one event to the engine; false when it asks to quit. For the loop, and for tests of input.
-    bool Handle(Runtime& runtime, const SDL_Event& event);
+    bool Handle(Engine::Runtime& runtime, const SDL_Event& event);
     /// Writes the drawable size, density and safe area into the engine's device.
-    void ReportScreen(Runtime& runtime);
+    void ReportScreen(Engine::Runtime& runtime);
 
     GlRenderer& Renderer() { return *_renderer; }
     GlContext& Context() { return _context; }
 
 private:
     /// Window units to screen pixels, y up from the bottom.
-    Vector2 ToScreen(int x, int y) const;
+    Engine::Vector2 ToScreen(int x, int y) const;
     int FingerId(long long touchFinger);
-    void SetMinimised(Runtime& runtime, bool isMinimised);
+    void SetMinimised(Engine::Runtime& runtime, bool isMinimised);
 
     GlContext _context;
     std::unique_ptr<GlRenderer> _renderer;
@@ -51,4 +51,4 @@ private:
     bool _isMinimised = false;
 };
 
-} // namespace Engine::Host
+} // namespace Host

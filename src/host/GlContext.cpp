@@ -12,7 +12,9 @@
 #include <link.h>
 #endif
 
-namespace Engine::Host {
+namespace Host {
+
+using namespace Engine;
 
 namespace {
 
@@ -129,4 +131,4 @@ void GlContext::Swap()
     SDL_GL_SwapWindow(_window);
 }
 
-} // namespace Engine::Host
+} // namespace Host

@@ -7,7 +7,7 @@
 
 struct SDL_Window;
 
-namespace Engine::Host {
+namespace Host {
 
 /// Thrown when there is nothing to draw on: no display, or no GL ES 3. Its message is one line for the player.
 class GraphicsUnavailable : public std::runtime_error {
@@ -17,7 +17,7 @@ public:
 
 struct ContextOptions {
     std::string title = "Vyra Runner";
-    Vector2Int size{540, 960}; ///< Of the window, in the desktop's units.
+    Engine::Vector2Int size{540, 960}; ///< Of the window, in the desktop's units.
     /// A window on the desktop; otherwise SDL's offscreen driver, which needs no display.
     bool isVisible = true;
 };
@@ -32,8 +32,8 @@ public:
 
     SDL_Window* Window() const { return _window; }
     /// In pixels, which a dense screen has more of than the window has units.
-    Vector2Int DrawableSize() const;
-    Vector2Int WindowSize() const;
+    Engine::Vector2Int DrawableSize() const;
+    Engine::Vector2Int WindowSize() const;
     bool IsOffscreen() const { return _isOffscreen; }
     /// Shows the frame that was drawn into the window.
     void Swap();
@@ -44,4 +44,4 @@ private:
     bool _isOffscreen = false;
 };
 
-} // namespace Engine::Host
+} // namespace Host

@@ -7,7 +7,7 @@
 namespace Testing {
 namespace {
 
-using namespace Engine::Host;
+using namespace ::Host;
 
 /// The scene the game opens on, drawn off screen as the player would see it.
 class Showcase : public EngineTest {

@@ -9,7 +9,7 @@ using Desktop = EngineTest;
 
 TEST_F(Desktop, OnlyWebAddressesAreOpened)
 {
-    ProvideGlobal<IDesktop>(std::make_shared<Engine::Host::Desktop>());
+    ProvideGlobal<IDesktop>(std::make_shared<Host::Desktop>());
     // Each of these would start something other than a browser; none reaches the desktop.
     for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "ssh://host", "http:/missing",
                                 "https://example.invalid/\nrm", "notes.txt"}) {

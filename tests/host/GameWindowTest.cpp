@@ -8,8 +8,8 @@
 namespace Testing {
 namespace {
 
-using Engine::Host::ContextOptions;
-using Engine::Host::GameWindow;
+using Host::ContextOptions;
+using Host::GameWindow;
 
 class PauseProbe final : public Component {
 public:

@@ -10,7 +10,7 @@
 
 namespace Testing {
 
-using namespace Engine::Host;
+using namespace ::Host;
 
 /// A running engine drawn off screen through the host's renderer, at the engine's screen size of 540 by 960.
 class RenderTest : public EngineTest {

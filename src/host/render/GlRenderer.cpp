@@ -23,7 +23,9 @@
 #include <cstddef>
 #include <unordered_map>
 
-namespace Engine::Host {
+namespace Host {
+
+using namespace Engine;
 
 namespace {
 
@@ -1199,4 +1201,4 @@ int GlRenderer::Samples() const
     return _impl->samples;
 }
 
-} // namespace Engine::Host
+} // namespace Host

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace Engine::Host {
+namespace Host {
 
 /// What the last frame cost.
 struct FrameStats {
@@ -27,7 +27,7 @@ public:
 
     void Render();
     /// Copies the last frame into the window, stretched to `drawableSize` pixels.
-    void Present(Vector2Int drawableSize);
+    void Present(Engine::Vector2Int drawableSize);
     /// The last frame's pixels.
     Image ReadPixels();
 
@@ -40,4 +40,4 @@ private:
     std::unique_ptr<Impl> _impl;
 };
 
-} // namespace Engine::Host
+} // namespace Host

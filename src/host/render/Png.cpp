@@ -6,7 +6,9 @@
 
 #include <stdexcept>
 
-namespace Engine::Host {
+namespace Host {
+
+using namespace Engine;
 
 void SavePng(const Image& image, const std::string& path)
 {
@@ -24,4 +26,4 @@ void SavePng(const Image& image, const std::string& path)
         throw std::runtime_error(fmt::format("Cannot write {}: {}", path, IMG_GetError()));
 }
 
-} // namespace Engine::Host
+} // namespace Host

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Engine::Host {
+namespace Host {
 
 namespace {
 
@@ -62,4 +62,4 @@ Program::~Program()
     glDeleteProgram(_id);
 }
 
-} // namespace Engine::Host
+} // namespace Host

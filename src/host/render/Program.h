@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Engine::Host {
+namespace Host {
 
 /// A linked GL program; compile and link errors throw with the driver's words.
 class Program {
@@ -22,4 +22,4 @@ private:
     GLuint _id = 0;
 };
 
-} // namespace Engine::Host
+} // namespace Host

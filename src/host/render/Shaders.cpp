@@ -1,6 +1,6 @@
 #include "host/render/Shaders.h"
 
-namespace Engine::Host::Shaders {
+namespace Host::Shaders {
 
 const char* const SurfaceVertex = R"(
 precision highp float;
@@ -167,4 +167,4 @@ void main()
 }
 )";
 
-} // namespace Engine::Host::Shaders
+} // namespace Host::Shaders

@@ -2,7 +2,7 @@
 
 /// The renderer's shaders, in GLSL ES 3.00 without the version line.
 
-namespace Engine::Host::Shaders {
+namespace Host::Shaders {
 
 /// Attribute locations shared by every program.
 enum Location { Position = 0, Normal = 1, Color = 2, Uv = 3, Bones = 4, Weights = 5, Model = 6 };
@@ -19,4 +19,4 @@ extern const char* const FlatFragment;
 extern const char* const SkyVertex;
 extern const char* const SkyFragment;
 
-} // namespace Engine::Host::Shaders
+} // namespace Host::Shaders

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace Engine::Host {
+namespace Host {
+
+using namespace Engine;
 
 namespace {
 
@@ -102,4 +104,4 @@ GLuint SpriteCache::Get(const std::string& name, int width, int height)
     return texture;
 }
 
-} // namespace Engine::Host
+} // namespace Host

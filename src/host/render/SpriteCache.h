@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-namespace Engine::Host {
+namespace Host {
 
 /// The interface's sprites as textures, each drawn from its SVG file at the size it is shown at. Sizes are rounded up
 /// to steps, so that a sprite that grows a little is not drawn again every frame.
@@ -28,4 +28,4 @@ private:
     std::set<std::string, std::less<>> _failed;
 };
 
-} // namespace Engine::Host
+} // namespace Host
