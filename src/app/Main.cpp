@@ -1,6 +1,8 @@
 #include "content/Content.h"
 #include "host/Desktop.h"
 #include "host/GameWindow.h"
+#include "host/SdlHaptics.h"
+#include "host/SoundOutput.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 
@@ -42,6 +44,8 @@ int main(int argc, char** argv)
         settings.seed = std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
         Engine::Runtime runtime(settings);
         window.Attach(runtime);
+        Host::SoundOutput::Start();
+        Host::SdlHaptics::Start();
         Orvane::Content::Register(runtime);
         runtime.Start();
         window.Run(runtime);
