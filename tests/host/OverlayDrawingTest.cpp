@@ -124,6 +124,38 @@ TEST_F(OverlayDrawing, ASpriteIsDrawnFromItsPictureAtTheSizeItIsShown)
     EXPECT_LE(blurred, 4);
 }
 
+TEST_F(OverlayDrawing, AWorldSpaceCanvasStandsInTheWorldBehindWhatIsNearer)
+{
+    const Camera& camera = MakeCamera({0, 0, -10}, Zero);
+    // A bar of 100 by 50 units at a hundredth of a unit each, right of the middle, facing the camera.
+    Ui::Canvas& bar = Build([](GameObject& root) -> Ui::Canvas& {
+        Ui::Canvas& canvas = root.AddComponent<Ui::Canvas>();
+        canvas.renderMode = Ui::RenderMode::WorldSpace;
+        root.GetTransform().SetPosition({2, 0, 0});
+        root.GetTransform().SetLocalScale(Vector3(0.01f));
+        canvas.GetRectTransform().SetSizeDelta({100, 50});
+        return canvas;
+    });
+    NewImage(bar, {0, 0}, {50, 50}, {0, 1, 0, 1});
+    NewImage(bar, {50, 0}, {50, 50}, {1, 1, 0, 1});
+    // A box nearer the camera hides the canvas's right end.
+    MakeMesh(Shapes::Box(Vector3(0.2f)), {1.9f, 0, -2},
+             std::make_shared<Material>(MaterialKind::Unlit, Color{1, 0, 0, 1}));
+
+    const Image image = Draw();
+    Keep(image, "world-canvas");
+    const auto at = [&](Vector3 world) {
+        const Vector2Int p = ScreenPoint(camera, world);
+        return image.AtScreen(p.x, p.y);
+    };
+    EXPECT_EQ(at({1.75f, 0, 0}), (Color32{0, 255, 0, 255}));      // Its left half, on the left.
+    EXPECT_EQ(at({2.15f, 0.1f, 0}), (Color32{255, 255, 0, 255})); // Its right half, on the right.
+    EXPECT_EQ(at({-2, 0, 0}), (Color32{0, 0, 0, 255}));
+    // The box covers a part of the yellow half, though the canvas is drawn after it.
+    EXPECT_EQ(at({1.9f, 0, -2.1f}), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(at({2.375f, 0, 0}), (Color32{255, 0, 0, 255}));
+}
+
 TEST_F(OverlayDrawing, AnOverlayCameraOfTheStackDrawsItsLayerOverTheBaseCamera)
 {
     Camera& main = MakeCamera({0, 0, -10}, Zero);
