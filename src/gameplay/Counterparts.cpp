@@ -156,6 +156,14 @@ void Player::OnAnimationEventTriggered()
         _action();
 }
 
+void Player::OnTriggerEnter(Collider& other)
+{
+    const Ref<ITriggerable> triggerable = other.GetGameObject().GetComponent<ITriggerable>();
+    const Ref<PlayerDeath> death = playerDeath();
+    if (triggerable && (!death || death->isPlayerOnGround))
+        triggerable->TriggerEnter(*this);
+}
+
 void PlayerDeath::PrepPush()
 {
     const Ref<Player> player = GetComponent<Player>();

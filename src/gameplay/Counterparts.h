@@ -139,6 +139,9 @@ public:
     /// What the attack clip's hit frame calls.
     void OnAnimationEventTriggered();
 
+    /// Hands a contact with a trigger to its track object while the player is on the ground.
+    void OnTriggerEnter(Engine::Collider& other) override;
+
     int lastAttackType = -2;
     int shakes = 0;
     bool isTouchOn = true;
