@@ -1,6 +1,8 @@
 #include "TrackTest.h"
 #include "gameplay/bars/EnemyProgressBar.h"
 #include "gameplay/bars/PlayerProgressBar.h"
+#include "gameplay/bars/StandardProgressBar.h"
+#include "platform/Ui.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
 
@@ -107,6 +109,32 @@ TEST_F(LevelBars, HideTheirBackgroundAndStayParallelToTheScreen)
 
     Bar().SetProgressBarScale(0);
     EXPECT_EQ(BackgroundScale(), 0);
+}
+
+TEST_F(LevelBars, AStandardBarFollowsItsCharacterWithAnEmptyFill)
+{
+    AddRunner(10, 0, 1, 0);
+    StandardProgressBar& bar = Build([](GameObject& root) -> StandardProgressBar& {
+        root.AddComponent<ParentConstraint>();
+        auto& standard = root.AddComponent<StandardProgressBar>();
+        standard.maxProgressBarValue = 99;
+        GameObject& canvas = root.CreateChild("Canvas");
+        canvas.AddComponent<Ui::Canvas>().renderMode = Ui::RenderMode::WorldSpace;
+        standard.countText = canvas.CreateChild("Count").AddComponent<Ui::Text>();
+        standard.characterNameText = canvas.CreateChild("Name").AddComponent<Ui::Text>();
+        standard.filledImage = canvas.CreateChild("Fill").AddComponent<Ui::Image>();
+        return standard;
+    });
+    bar.SetCurrentProgressBarValue(42);
+    bar.Init(*runner);
+    bar.SetCharacterNameText("Knight");
+    EXPECT_EQ(bar.countText->GetText(), "42");
+    EXPECT_EQ(bar.characterNameText->GetText(), "Knight");
+    EXPECT_EQ(bar.filledImage->FillAmount(), 0);
+
+    runner->SplineFollower().SetFollowSpeed(10);
+    Advance(1);
+    EXPECT_NEAR(bar.GetTransform().Position().z, runner->GetTransform().Position().z, 1e-3f);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "TrackTest.h"
 #include "content/objects/TrackObjects.h"
 #include "gameplay/objects/BibleCollectable.h"
+#include "gameplay/objects/ExampleCollectable.h"
+#include "gameplay/objects/ExampleObstacle.h"
 #include "gameplay/objects/FinishPlatform.h"
 #include "platform/Cameras.h"
 #include "platform/render/ParticleSystem.h"
@@ -48,6 +50,37 @@ TEST_F(Pickups, OffTheGroundTheRunnerMissesThem)
     Death().isPlayerOnGround = false;
     RunPast(32);
     EXPECT_EQ(Level(), 1);
+}
+
+TEST_F(Pickups, TheExamplesLoseTheirSkinAndPlayTheirEffectAndNothingElse)
+{
+    AddRunner(10, 0, 4, 0);
+    const auto example = [&]<class T>(std::type_identity<T>) -> T& {
+        return Build([](GameObject& root) -> T& {
+            auto& object = root.AddComponent<T>();
+            GameObject& skin = root.CreateChild("Skin");
+            if constexpr (std::is_base_of_v<ObstacleBase, T>)
+                object.skin = skin.GetTransform();
+            else
+                object.skin = skin;
+            object.collisionParticle = root.CreateChild("Effect").AddComponent<ParticleSystem>();
+            object.collisionParticle->playOnAwake = false;
+            return object;
+        });
+    };
+    ExampleObstacle& obstacle = example(std::type_identity<ExampleObstacle>{});
+    ExampleCollectable& collectable = example(std::type_identity<ExampleCollectable>{});
+    EXPECT_EQ(obstacle.ImpactValue(), 0);
+    EXPECT_EQ(collectable.ImpactValue(), 5);
+    obstacle.TriggerEnter(*runner);
+    collectable.TriggerEnter(*runner);
+    Frames();
+    EXPECT_FALSE(obstacle.skin);
+    EXPECT_FALSE(collectable.skin);
+    EXPECT_TRUE(obstacle.collisionParticle->IsPlaying());
+    EXPECT_TRUE(collectable.collisionParticle->IsPlaying());
+    EXPECT_EQ(Level(), 4);
+    EXPECT_TRUE(Death().deaths.empty());
 }
 
 using Platforms = TrackTest;

@@ -4,23 +4,20 @@
 /// members. Each is built facing +z, the way the runner comes, with its origin where the file puts it: on the
 /// track at the object's distance and `x`. Those that span the road are centred on it.
 
+#include "gameplay/Counterparts.h"
+#include "gameplay/columns/ColumnSetValue.h"
+#include "gameplay/gates/GateSetValue.h"
+#include "gameplay/objects/BibleCollectable.h"
+#include "gameplay/objects/CrackObstacle.h"
+#include "gameplay/objects/FinishPlatform.h"
+#include "gameplay/objects/PitchforkObstacle.h"
+#include "gameplay/objects/RollerObstacle.h"
+#include "gameplay/objects/SawObstacle.h"
+#include "gameplay/objects/Wall.h"
 #include "platform/scene/Template.h"
 
 #include <string>
 #include <vector>
-
-namespace Orvane {
-class BibleCollectable;
-class ColumnSetValue;
-class CrackObstacle;
-class FinishPlatform;
-class GateSetValue;
-class PitchforkObstacle;
-class RollerObstacle;
-class SawObstacle;
-class StateChanger;
-class Wall;
-} // namespace Orvane
 
 namespace Orvane::Content {
 

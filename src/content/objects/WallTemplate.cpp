@@ -39,11 +39,12 @@ void BuildBricks(Wall& wall, GameObject& root, float width)
     wall.brokenWall = broken;
 }
 
-/// A ring with a star across it, on the wall's face: two renderers, each placed from the wall's foot.
+/// A disc with a brighter star across it, on the wall's face: two renderers, each placed from the wall's foot.
 void BuildEmblem(Wall& wall, Transform& face, float depth)
 {
     const float front = -depth / 2 - 0.03f;
-    GameObject& ring = Parts::Solid(face, "Ring", Shapes::Cylinder(0.6f, 0.04f, Color::White, 24), {0, 1.4f, front});
+    GameObject& ring =
+        Parts::Solid(face, "Ring", Shapes::Cylinder(0.6f, 0.04f, Color{0.55f, 0.55f, 0.55f, 1}, 24), {0, 1.4f, front});
     ring.GetTransform().SetLocalEulerAngles({90, 0, 0});
 
     const auto star = std::make_shared<Mesh>();
