@@ -47,10 +47,20 @@ void BuildEmblem(Wall& wall, Transform& face, float depth)
         Parts::Solid(face, "Ring", Shapes::Cylinder(0.6f, 0.04f, Color{0.55f, 0.55f, 0.55f, 1}, 24), {0, 1.4f, front});
     ring.GetTransform().SetLocalEulerAngles({90, 0, 0});
 
+    // Each stroke joins a point of the star to the point after next.
     const auto star = std::make_shared<Mesh>();
-    const auto stroke = Shapes::Box({1.05f, 0.08f, 0.02f}, Color::White);
-    for (int i = 0; i < 5; ++i)
-        star->Append(*stroke, Compose(Zero, Euler(0, 0, float(i) * 72 + 18)));
+    const auto pointAt = [](int i) {
+        const float angle = (90 + 72 * float(i % 5)) * DegreesToRadians;
+        return Vector2(std::cos(angle), std::sin(angle)) * 0.5f;
+    };
+    for (int i = 0; i < 5; ++i) {
+        const Vector2 from = pointAt(i);
+        const Vector2 to = pointAt(i + 2);
+        const Vector2 middle = (from + to) / 2.f;
+        const float degrees = std::atan2(to.y - from.y, to.x - from.x) * RadiansToDegrees;
+        const auto stroke = Shapes::Box({Length(to - from), 0.07f, 0.02f}, Color::White);
+        star->Append(*stroke, Compose({middle, 0}, Euler(0, 0, degrees)));
+    }
     GameObject& strokes = Parts::Solid(face, "Star", star, {0, 1.4f, front - 0.03f});
 
     wall.pentagramMeshRenderers = {ring.GetComponent<MeshRenderer>(), strokes.GetComponent<MeshRenderer>()};
