@@ -7,11 +7,6 @@ namespace Orvane {
 
 using namespace Engine;
 
-void GateSetValue::Init(GameManager& /*gameManager*/, int /*degreeOfDifficultIndex*/)
-{
-    ++initCount;
-}
-
 namespace GameSystem {
 
 void GameService::WinGame()

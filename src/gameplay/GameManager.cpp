@@ -4,6 +4,8 @@
 #include "gameplay/cameras/CameraFollower.h"
 #include "gameplay/characters/Player.h"
 #include "gameplay/enemies/EnemyBase.h"
+#include "gameplay/gates/DegreeOfDifficultForGate.h"
+#include "gameplay/gates/GateSetValue.h"
 #include "gameplay/states/CharacterStateBase.h"
 #include "gameplay/track/MotionClampChanger.h"
 #include "platform/Cameras.h"
@@ -83,11 +85,11 @@ void GameManager::GatesInit()
             _allGates[i]->Init(*this, int(i));
     };
     if (degree.easyListShuffle) {
-        IEnumerableExtensions::Shuffle(degree.easyList);
+        IEnumerableExtensions::Shuffle(degree.evaluations.easyList);
         initAll();
     }
     if (degree.difficultListShuffle)
-        IEnumerableExtensions::Shuffle(degree.difficultList);
+        IEnumerableExtensions::Shuffle(degree.evaluations.difficultList);
     if (!degree.allListShuffleActive) {
         initAll();
         return;

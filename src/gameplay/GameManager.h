@@ -17,7 +17,9 @@ class SplineTrack;
 namespace Orvane {
 
 class CameraFollower;
+class DegreeOfDifficultForGate;
 class EnemyBase;
+class GateSetValue;
 class MotionClampChanger;
 class Player;
 

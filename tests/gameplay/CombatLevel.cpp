@@ -1,11 +1,17 @@
 #include "CombatLevel.h"
 
+#include "content/objects/LevelBars.h"
+#include "content/objects/UpgradeStages.h"
 #include "gameplay/Layers.h"
 #include "gameplay/animation/EnemyAnimationEvent.h"
 #include "gameplay/animation/PlayerAnimationEvent.h"
+#include "gameplay/bars/EnemyProgressBar.h"
+#include "gameplay/bars/PlayerProgressBar.h"
 #include "gameplay/characters/PlayerAnimation.h"
 #include "gameplay/deaths/PlayerDeath.h"
 #include "gameplay/deaths/RagdollDeath.h"
+#include "gameplay/objects/FinishPlatform.h"
+#include "gameplay/upgrades/CharacterUpgrade.h"
 #include "platform/Animation.h"
 #include "platform/Physics.h"
 
@@ -153,7 +159,7 @@ void CombatLevel::DressPlayer(GameObject& root, Player& player)
 {
     player.characterStartLevel = startLevel;
     root.AddComponent<RigidBody>().SetKinematic(true);
-    root.AddComponent<CharacterUpgrade>();
+    Content::AddUpgradeStages(root, {});
     root.AddComponent<PushCounter>().count = &pushes;
     auto& ragdoll = root.AddComponent<RagdollDeath>();
 
@@ -161,7 +167,7 @@ void CombatLevel::DressPlayer(GameObject& root, Player& player)
     const Ref<BoxCollider> box = skin.GetComponent<BoxCollider>();
     box->SetCenter({0, 1, 0});
     ragdoll._collider = box;
-    skin.CreateChild("Bar", {0, 2.5f, 0}).AddComponent<PlayerProgressBar>();
+    Content::AddPlayerLevelBar(skin, 2.5f);
 
     auto controller = StillAndRunning();
     controller->AddParameter("AttackType", ParameterType::Float);
@@ -192,10 +198,10 @@ Enemy& CombatLevel::MakeEnemy(GameObject& parent, const EnemySpot& spot)
     auto& box = root.AddComponent<BoxCollider>();
     box.SetSize({1, 2, 1});
     box.SetCenter({0, 1, 0});
-    root.AddComponent<CharacterUpgrade>();
+    Content::AddUpgradeStages(root, {});
     auto& ragdoll = root.AddComponent<RagdollDeath>();
     ragdoll._collider = box;
-    root.CreateChild("Bar", {0, 2.5f, 0}).AddComponent<EnemyProgressBar>();
+    Content::AddEnemyLevelBar(root, 2.5f);
 
     auto controller = StillAndRunning();
     AddTriggered(*controller, "Attack", "Attack", Clip(EnemyAttackLength, {{EnemyHit, "OnAnimationEventTriggered"}}),
@@ -226,10 +232,10 @@ Boss& CombatLevel::MakeBoss(GameObject& parent, const BossSpot& spot)
     auto& chest = root.CreateChild("Chest").AddComponent<BoxCollider>();
     chest.SetSize({2.5f, 2, 1.5f});
     chest.SetCenter({0, 3, 0});
-    root.AddComponent<CharacterUpgrade>();
+    Content::AddUpgradeStages(root, {});
     auto& ragdoll = root.AddComponent<RagdollDeath>();
     ragdoll._collider = legs;
-    root.CreateChild("Bar", {0, 5, 0}).AddComponent<EnemyProgressBar>();
+    Content::AddEnemyLevelBar(root, 5);
 
     auto controller = StillAndRunning();
     AddTriggered(*controller, "Attack", "Attack", Clip(EnemyAttackLength, {{EnemyHit, "OnAnimationEventTriggered"}}),

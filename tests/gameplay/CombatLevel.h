@@ -7,6 +7,7 @@
 #include "RunnerLevel.h"
 #include "gameplay/enemies/Boss.h"
 #include "gameplay/enemies/Enemy.h"
+#include "gameplay/objects/FinishPlatform.h"
 
 #include <optional>
 

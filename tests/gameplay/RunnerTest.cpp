@@ -1,6 +1,9 @@
 #include "RunnerLevel.h"
 #include "core/extensions/IEnumerableExtensions.h"
 #include "gameplay/characters/PlayerAnimation.h"
+#include "gameplay/gates/DegreeOfDifficultForGate.h"
+#include "gameplay/gates/Gate.h"
+#include "gameplay/gates/GateSetValue.h"
 #include "gameplay/states/AutoRunWhileHorizontalMovementState.h"
 #include "gameplay/states/IdleState.h"
 #include "gameplay/states/StateChanger.h"
@@ -190,10 +193,20 @@ TEST_F(Runner, SeedsEachLevelByItsNumberAndLeavesTheGeneratorAsItWas)
     const RandomGenerator before = Random();
     std::vector<int> drawn;
     GameObject& gates = NewObject("Gates");
-    for (int i = 0; i < 3; ++i)
-        gates.CreateChild("Group").AddComponent<GateSetValue>();
+    for (int i = 0; i < 3; ++i) {
+        GameObject& group = gates.CreateChild("Group");
+        group.AddComponent<GateSetValue>();
+        group.CreateChild("Gate").AddComponent<Gate>();
+    }
     auto degree = std::make_shared<DegreeOfDifficultForGate>();
-    degree->easyList = {1, 2, 3, 4, 5};
+    for (int value = 1; value <= 5; ++value)
+        degree->evaluations.easyList.push_back({{.impactValue = value}});
+    const auto values = [](const DegreeOfDifficultForGate& table) {
+        std::vector<int> found;
+        for (const Easy& entry : table.evaluations.easyList)
+            found.push_back(entry.impactValue);
+        return found;
+    };
     degree->easyListShuffle = true;
     BuildLevel([&](GameManager& gameManager) {
         gameManager.gatesParent = gates.GetTransform();
@@ -201,17 +214,18 @@ TEST_F(Runner, SeedsEachLevelByItsNumberAndLeavesTheGeneratorAsItWas)
     });
     EXPECT_EQ(Random(), before);
 
-    // Gates are set up once after the easy list's shuffle and once again; the asset itself never changes.
+    // Gates are set up once after the easy list's shuffle and once again, each time taking their gates' places; the
+    // asset itself never changes.
     for (const Ref<GateSetValue>& group : manager->AllGates())
-        EXPECT_EQ(group->initCount, 2);
-    EXPECT_EQ(degree->easyList, (std::vector<int>{1, 2, 3, 4, 5}));
+        EXPECT_EQ(group->allGateListForRandomPos.size(), 2u);
+    EXPECT_EQ(values(*degree), (std::vector<int>{1, 2, 3, 4, 5}));
 
-    std::vector<int> expected = degree->easyList;
+    std::vector<int> expected = values(*degree);
     {
         const ScopedSeed seed(4 + 1969);
         IEnumerableExtensions::Shuffle(expected);
     }
-    EXPECT_EQ(manager->CurrentDegreeOfDifficultForGate()->easyList, expected);
+    EXPECT_EQ(values(*manager->CurrentDegreeOfDifficultForGate()), expected);
 }
 
 TEST_F(Runner, ClampChangerReadsTwoDecimals)

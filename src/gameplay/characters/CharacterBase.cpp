@@ -1,10 +1,12 @@
 #include "gameplay/characters/CharacterBase.h"
 
+#include "gameplay/bars/ProgressBarBase.h"
 #include "gameplay/characters/CharacterSettings.h"
 #include "gameplay/characters/PlayerAnimation.h"
 #include "gameplay/deaths/PlayerDeath.h"
 #include "gameplay/states/CharacterStateBase.h"
 #include "gameplay/track/CharacterNodeController.h"
+#include "gameplay/upgrades/CharacterUpgrade.h"
 #include "platform/Physics.h"
 #include "platform/Spline.h"
 #include "platform/Tween.h"

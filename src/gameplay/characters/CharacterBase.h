@@ -4,7 +4,7 @@
 /// speed, its sideways offset and its turn. The player is the one concrete character, and every track object that the
 /// runner touches meets it as a `CharacterBase`.
 
-#include "gameplay/Collaborators.h"
+#include "gameplay/upgrades/IUpgradable.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
@@ -26,9 +26,11 @@ class CameraFollower;
 class CharacterNodeController;
 class CharacterSettings;
 class CharacterStateBase;
+class CharacterUpgrade;
 class GameManager;
 class PlayerAnimation;
 class PlayerDeath;
+class ProgressBarBase;
 
 class CharacterBase : public Engine::Component, public IUpgradable {
 public:

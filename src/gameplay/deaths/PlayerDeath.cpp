@@ -2,10 +2,12 @@
 
 #include "gameplay/LevelResult.h"
 #include "gameplay/animation/AnimationEventBase.h"
+#include "gameplay/bars/ProgressBarBase.h"
 #include "gameplay/cameras/CameraFollower.h"
 #include "gameplay/characters/Player.h"
 #include "gameplay/characters/PlayerAnimation.h"
 #include "gameplay/deaths/RagdollDeath.h"
+#include "gameplay/upgrades/CharacterUpgrade.h"
 #include "platform/Physics.h"
 #include "platform/Spline.h"
 #include "platform/render/ParticleSystem.h"

@@ -6,6 +6,7 @@
 #include "gameplay/characters/Player.h"
 #include "gameplay/deaths/PlayerDeath.h"
 #include "gameplay/deaths/RagdollDeath.h"
+#include "gameplay/objects/FinishPlatform.h"
 #include "platform/Cameras.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"

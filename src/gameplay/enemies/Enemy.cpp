@@ -2,6 +2,7 @@
 
 #include "gameplay/GameManager.h"
 #include "gameplay/animation/AnimationEventBase.h"
+#include "gameplay/bars/ProgressBarBase.h"
 #include "gameplay/characters/Player.h"
 #include "gameplay/deaths/PlayerDeath.h"
 #include "gameplay/deaths/RagdollDeath.h"

@@ -1,10 +1,12 @@
 #include "gameplay/enemies/EnemyBase.h"
 
 #include "gameplay/animation/AnimationEventBase.h"
+#include "gameplay/bars/ProgressBarBase.h"
 #include "gameplay/characters/CharacterBase.h"
 #include "gameplay/deaths/PlayerDeath.h"
 #include "gameplay/deaths/RagdollDeath.h"
 #include "gameplay/enemies/states/EnemyStateBase.h"
+#include "gameplay/upgrades/CharacterUpgrade.h"
 #include "platform/Physics.h"
 #include "platform/Spline.h"
 #include "platform/render/ParticleSystem.h"

@@ -3,11 +3,11 @@
 /// An enemy on the track: a fixed value, `health`, shown on its own level bar. A player whose level is at least that
 /// strikes it down and gains its health; a weaker one is struck by the enemy's own ray and knocked down.
 
-#include "gameplay/Collaborators.h"
 #include "gameplay/Layers.h"
+#include "gameplay/upgrades/IUpgradable.h"
 #include "platform/animation/Animator.h"
 #include "platform/math/Vector.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 #include <memory>
 #include <optional>
@@ -25,10 +25,14 @@ namespace Orvane {
 
 class AnimationEventBase;
 class CharacterBase;
+class CharacterUpgrade;
 class EnemyRadar;
 class EnemySettings;
 class EnemyStateBase;
+class FinishPlatform;
+class GameManager;
 class PlayerDeath;
+class ProgressBarBase;
 class RagdollDeath;
 
 class EnemyBase : public Engine::Component, public IUpgradable {

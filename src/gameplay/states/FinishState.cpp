@@ -1,6 +1,7 @@
 #include "gameplay/states/FinishState.h"
 
 #include "gameplay/GameManager.h"
+#include "gameplay/bars/ProgressBarBase.h"
 #include "gameplay/cameras/CameraFollower.h"
 #include "gameplay/characters/CharacterBase.h"
 #include "gameplay/states/Steering.h"

@@ -2,7 +2,7 @@
 
 /// The finish line's trigger: a runner that touches it enters its finish state.
 
-#include "gameplay/Collaborators.h"
+#include "gameplay/objects/ITriggerable.h"
 #include "platform/scene/Component.h"
 
 namespace Orvane {
