@@ -1,5 +1,6 @@
 #include "content/characters/RunnerTemplate.h"
 
+#include "content/characters/CharacterBodies.h"
 #include "gameplay/characters/CharacterSettings.h"
 #include "gameplay/characters/PlayerAnimation.h"
 #include "gameplay/deaths/PlayerDeath.h"
@@ -71,6 +72,7 @@ Template<Player> RunnerTemplate(int startLevel)
         player.states = states;
         player.initialState = states.front();
         player.SetNodeController(controller);
+        DressRunner(root, player);
         return player;
     });
 }

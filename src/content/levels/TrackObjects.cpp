@@ -1,7 +1,8 @@
 #include "content/levels/TrackObjects.h"
 
+#include "content/characters/EnemyTemplates.h"
+#include "content/objects/TrackObjects.h"
 #include "gameplay/characters/CharacterBase.h"
-#include "gameplay/states/StateChanger.h"
 #include "gameplay/track/MotionClampChanger.h"
 #include "platform/Physics.h"
 #include "platform/Spline.h"
@@ -16,29 +17,16 @@ using namespace Engine;
 
 namespace {
 
-/// A trigger box standing on the road, `size` wide, high and deep.
-GameObject& Box(GameObject& parent, const LevelObject& object, const Placement& placement, Vector3 size)
+/// Puts the object that `make` gives for the file's entry where the file says, facing along the track.
+template <class Make>
+ObjectBuilder Placed(Make make)
 {
-    GameObject& box = parent.CreateChild(std::string(NameOf(object.kind)));
-    box.GetTransform().SetPosition(placement.position + Vector3(0, size.y / 2, 0));
-    box.GetTransform().SetRotation(placement.rotation);
-    auto& collider = box.AddComponent<BoxCollider>();
-    collider.SetSize(size);
-    collider.SetTrigger(true);
-    return box;
-}
-
-/// Stands in for the kinds whose own templates have not come yet: a box of the right size where the object stands.
-ObjectBuilder PlainBox(Vector3 size)
-{
-    return [size](GameObject& parent, const LevelObject& object, const Placement& placement, GameManager&) {
-        Box(parent, object, placement, size);
+    return [make](GameObject& parent, const LevelObject& object, const Placement& placement, GameManager&) {
+        make(object).Instantiate(parent.GetTransform(), [&](GameObject& root) {
+            root.GetTransform().SetPosition(placement.position);
+            root.GetTransform().SetRotation(placement.rotation * root.GetTransform().LocalRotation());
+        });
     };
-}
-
-void BuildFinish(GameObject& parent, const LevelObject& object, const Placement& placement, GameManager&)
-{
-    Box(parent, object, placement, {RoadWidth, 3, 1}).AddComponent<StateChanger>();
 }
 
 void BuildLimits(GameObject& /*parent*/, const LevelObject& object, const Placement& placement, GameManager& manager)
@@ -56,20 +44,35 @@ void BuildLimits(GameObject& /*parent*/, const LevelObject& object, const Placem
 void BuildNothing(GameObject&, const LevelObject&, const Placement&, GameManager&)
 {}
 
+/// The boss's platform begins at the object's distance; the boss stands on it, among the level's enemies.
+void BuildBoss(GameObject& parent, const LevelObject& object, const Placement& placement, GameManager& manager)
+{
+    Content::BossPlatformTemplate(object.walls).Instantiate(parent.GetTransform(), [&](GameObject& root) {
+        root.GetTransform().SetPosition(placement.position);
+        root.GetTransform().SetRotation(placement.rotation);
+    });
+    Transform& enemies = manager.enemiesParent ? *manager.enemiesParent : parent.GetTransform();
+    Content::BossTemplate(object.health).Instantiate(enemies, [&](GameObject& root) {
+        root.GetTransform().SetPosition(placement.position +
+                                        placement.rotation * Vector3{0, 0, Content::BossDistance()});
+        root.GetTransform().SetRotation(placement.rotation * root.GetTransform().LocalRotation());
+    });
+}
+
 const std::array<ObjectBuilder, 13> Builders{
-    PlainBox({RoadWidth, 3, 0.5f}), // gates
-    PlainBox({1, 2, 1}),            // enemy
-    PlainBox({0.8f, 0.8f, 0.8f}),   // pickup
-    PlainBox({1.2f, 1.2f, 0.3f}),   // saw
-    PlainBox({2, 1, 1}),            // roller
-    PlainBox({1.6f, 0.1f, 1.6f}),   // crack
-    PlainBox({0.6f, 1.5f, 0.6f}),   // pitchfork
-    PlainBox({RoadWidth, 3, 0.5f}), // wall
-    PlainBox({1.5f, 2.5f, 1.5f}),   // columns
+    Placed([](const LevelObject& object) { return Content::GatesTemplate(object.values, object.shuffle); }),
+    Placed([](const LevelObject& object) { return Content::EnemyTemplate(object.health); }),
+    Placed([](const LevelObject& object) { return Content::PickupTemplate(object.value); }),
+    Placed([](const LevelObject&) { return Content::SawTemplate(); }),
+    Placed([](const LevelObject&) { return Content::RollerTemplate(); }),
+    Placed([](const LevelObject&) { return Content::CrackTemplate(); }),
+    Placed([](const LevelObject& object) { return Content::PitchforkTemplate(object.x); }),
+    Placed([](const LevelObject& object) { return Content::WallTemplate(object.text); }),
+    Placed([](const LevelObject& object) { return Content::ColumnsTemplate(object.values); }),
     BuildLimits,
     BuildNothing, // junctions are joined to the tracks with the level
-    BuildFinish,
-    PlainBox({RoadWidth, 0.5f, 20}), // the boss's platform
+    Placed([](const LevelObject&) { return Content::FinishTemplate(); }),
+    BuildBoss,
 };
 
 } // namespace
