@@ -1,0 +1,161 @@
+#pragma once
+
+// Private: the Bullet world behind the physics components. Only the physics' own .cpp files include this.
+
+#include "platform/Physics.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/JointConstraint.h"
+#include "platform/physics/PlacedShape.h"
+#include "platform/physics/TriggerContacts.h"
+#include "platform/runtime/Global.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+namespace Detail {
+
+struct BodyProxy;
+
+/// What the world knows of a collider, as last synchronised.
+struct ColliderProxy {
+    Collider* collider;
+    ColliderShape shape;
+    Vector3 scale{1, 1, 1};
+    std::unique_ptr<btConvexShape> solid;
+    /// Its own object when it is static or a trigger; otherwise it is a child of its body's compound.
+    std::unique_ptr<btCollisionObject> object;
+    BodyProxy* body = nullptr;
+    int childIndex = -1;
+    int layer = 0;
+    bool isTrigger = false;
+    unsigned version = 0;
+    bool isPlaced = false;
+    /// The solid's world pose after the last fixed step, where a sweep starts.
+    btTransform lastPose = btTransform::getIdentity();
+    btTransform pose = btTransform::getIdentity();
+};
+
+struct BodyProxy {
+    RigidBody* body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> rigid;
+    std::vector<ColliderProxy*> children;
+    /// Relative to the body's object, without its scale.
+    Vector3 centerOfMass{0, 0, 0};
+    LayerMask layers = 0;
+    unsigned version = 0;
+    /// Rises whenever the Bullet body is rebuilt, so that joints know to join anew.
+    unsigned generation = 0;
+    /// The inertia of a mass of 1, about the centre of mass.
+    Vector3 unitInertia{1, 1, 1};
+    bool isShapeStale = true;
+    bool isFlagStale = true;
+    bool isKinematic = false;
+};
+
+struct JointProxy {
+    Joint* joint;
+    std::unique_ptr<btTypedConstraint> constraint;
+    BodyProxy* bodyA = nullptr;
+    BodyProxy* bodyB = nullptr;
+    unsigned generationA = 0;
+    unsigned generationB = 0;
+    /// The joint's frame on each side, relative to the objects of the two bodies (or to the world, for none).
+    Pose frameA;
+    Pose frameB;
+    const RigidBody* framedFor = nullptr;
+    bool isFramed = false;
+    bool isStale = true;
+};
+
+} // namespace Detail
+
+/// The running engine's physics: keeps Bullet in step with the components, runs the fixed steps and reports the
+/// trigger contacts.
+class PhysicsWorld final : public Object {
+public:
+    PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+    ~PhysicsWorld() override;
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
+    void Add(Joint& joint);
+    void Remove(Joint& joint);
+
+    /// Something that decides which colliders belong to which body has changed.
+    void Restructure() { _isStructureStale = true; }
+    void ChangeShape(Collider& collider);
+    void ChangeBody(RigidBody& body);
+    /// A joint that is `reframe`d joins its bodies anew in the pose they have now.
+    void ChangeJoint(Joint& joint, bool reframe);
+
+    /// Brings Bullet up to date with the components.
+    void Sync();
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask);
+
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+    bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+
+    /// Whether Bullet may bring the two together at all.
+    bool MayMeet(const btCollisionObject& a, const btCollisionObject& b) const;
+
+    btRigidBody* RigidOf(RigidBody& body);
+
+private:
+    void Step();
+    void SyncCollider(Detail::ColliderProxy& proxy);
+    void SyncBody(Detail::BodyProxy& proxy);
+    void SyncJoint(Detail::JointProxy& proxy);
+    Detail::BodyProxy* BodyFor(const Collider& collider) const;
+    void ApplyFlags(Detail::BodyProxy& proxy);
+    void CapSpin();
+    void BuildCompound(Detail::BodyProxy& proxy);
+    void DropJoints(Detail::BodyProxy& body);
+    void Detach(Detail::ColliderProxy& proxy);
+    void RemoveObject(btCollisionObject& object);
+    void AddObject(btCollisionObject& object, bool isBody);
+    void Readd(Detail::BodyProxy& proxy);
+    void ApplyPushes(float seconds);
+    void WriteBack();
+    void Sweep(Detail::ColliderProxy& proxy, TriggerContacts::Found& touching);
+    void FindContacts(TriggerContacts::Found& touching);
+    void Touch(Detail::ColliderProxy& a, Detail::ColliderProxy& b, TriggerContacts::Found& touching) const;
+    bool CanTouch(const Detail::ColliderProxy& a, const Detail::ColliderProxy& b) const;
+
+    Detail::ColliderProxy* ColliderAt(const btCollisionObject& object, int childIndex) const;
+    bool LayersMeet(int layer1, int layer2) const { return (_collides[std::size_t(layer1)] >> layer2 & 1u) != 0; }
+    bool LayersMeetAny(int layer, LayerMask layers) const { return (_collides[std::size_t(layer)] & layers) != 0; }
+    /// Whether any trigger lies on a layer that meets this one.
+    bool MayMeetTrigger(int layer) const;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
+    std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    std::unique_ptr<btBroadphaseInterface> _broadphase;
+    std::unique_ptr<btOverlapFilterCallback> _filter;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> _world;
+
+    // Ownership only: every walk goes through the rosters, in order of creation.
+    std::unordered_map<const Collider*, std::unique_ptr<Detail::ColliderProxy>> _colliders;
+    std::unordered_map<const RigidBody*, std::unique_ptr<Detail::BodyProxy>> _bodies;
+    std::unordered_map<const Joint*, std::unique_ptr<Detail::JointProxy>> _joints;
+
+    std::array<LayerMask, 32> _collides;
+    TriggerContacts _contacts;
+    std::array<int, 32> _triggersOnLayer{};
+    bool _isStructureStale = true;
+    bool _isFilterStale = false;
+};
+
+} // namespace Engine
