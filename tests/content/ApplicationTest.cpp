@@ -61,7 +61,7 @@ bool ApplicationTest::RunUntilReady(double seconds)
             const auto levels = Levels();
             return game && levels && levels->CurrentLevelHandler() &&
                    game->CurrentGameState() == GameSystem::GameState::Ready &&
-                   PanelsUp() == std::vector<std::string>{"HomeMenu"} && PanelsAreSettled();
+                   PanelsUp() == std::vector<std::string>{"HomeMenu"};
         },
         seconds);
 }

@@ -1,4 +1,5 @@
 #include "ApplicationTest.h"
+#include "levels/menus/RetryButtonHandler.h"
 #include "platform/Tween.h"
 
 namespace Testing {
@@ -15,46 +16,46 @@ protected:
         ApplicationTest::SetUp();
     }
 
-    /// Runs until the state is entered and its menu, alone, is up and has finished appearing.
-    void ExpectState(GameState state, const std::string& menu)
+    /// Runs until the state is entered with its menu, alone, up; and, when asked, until that menu has finished
+    /// appearing, as it has by the time a player could end a level.
+    void ExpectState(GameState state, const std::string& menu, bool settled)
     {
         EXPECT_TRUE(RunUntil(
             [&] {
                 return Game() && Game()->CurrentGameState() == state && PanelsUp() == Strings{menu} &&
-                       PanelsAreSettled();
+                       (!settled || PanelsAreSettled());
             },
             10))
             << "waiting for " << ToString(state) << " with " << menu
             << "; panels up: " << ::testing::PrintToString(PanelsUp());
     }
+
+    /// From the loading panel, alone, to the home menu of the next game.
+    void ExpectReload(const std::string& levelId)
+    {
+        EXPECT_TRUE(RunUntil([] { return PanelsUp() == Strings{"LoadingPanel"}; }, 5));
+        ASSERT_TRUE(RunUntilReady());
+        EXPECT_EQ(LevelId(), levelId);
+    }
 };
 
 TEST_P(LevelFlow, GoesFromTheLoadingPanelThroughAWinAndAFailWithTheMenuOfEachState)
 {
-    EXPECT_TRUE(RunUntil([] { return PanelsUp() == Strings{"LoadingPanel"}; }, 1));
-    ASSERT_TRUE(RunUntilReady());
-    EXPECT_EQ(LevelId(), "L1");
+    ExpectReload("L1");
     EXPECT_EQ(Counter(), 0);
 
-    Game()->StartGame();
-    ExpectState(GameState::Playing, "GamePlayMenu");
+    // The home menu starts the game by itself, and the won menu reloads the game scene by itself.
+    ExpectState(GameState::Playing, "GamePlayMenu", true);
     Game()->WinGame();
-    ExpectState(GameState::Won, "GameWonMenu");
+    ExpectState(GameState::Won, "GameWonMenu", false);
     EXPECT_EQ(Counter(), 1);
+    ExpectReload("L2");
 
-    SceneLoader()->LoadGameScene(true);
-    EXPECT_TRUE(RunUntil([] { return PanelsUp() == Strings{"LoadingPanel"}; }, 5));
-    ASSERT_TRUE(RunUntilReady());
-    EXPECT_EQ(LevelId(), "L2");
-
-    Game()->StartGame();
-    ExpectState(GameState::Playing, "GamePlayMenu");
+    ExpectState(GameState::Playing, "GamePlayMenu", true);
     Game()->FailGame();
-    ExpectState(GameState::Failed, "GameFailMenu");
-
-    SceneLoader()->CleanAndReload();
-    ASSERT_TRUE(RunUntilReady());
-    EXPECT_EQ(LevelId(), "L2");
+    ExpectState(GameState::Failed, "GameFailMenu", true);
+    FindComponent<Orvane::StandardUiComponents::RetryButtonHandler>()->OnRetryButtonClick();
+    ExpectReload("L2");
     EXPECT_EQ(Counter(), 1);
 }
 
@@ -65,7 +66,6 @@ using Application = ApplicationTest;
 TEST_F(Application, KeepsTheLevelCounterAcrossARestart)
 {
     ASSERT_TRUE(RunUntilReady());
-    Game()->StartGame();
     Game()->WinGame();
     Restart();
     ASSERT_TRUE(RunUntilReady());

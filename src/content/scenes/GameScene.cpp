@@ -8,6 +8,7 @@
 #include "levels/menus/GameWonMenu.h"
 #include "levels/menus/HomeMenu.h"
 #include "levels/menus/PauseMenu.h"
+#include "levels/menus/RetryButtonHandler.h"
 #include "platform/assets/Resources.h"
 #include "platform/scene/Scene.h"
 
@@ -26,7 +27,9 @@ void BuildGameScene(Engine::Scene& scene)
     menus.CreateChild("GamePlayMenu").AddComponent<MenuSystem::GamePlayMenu>();
     menus.CreateChild("PauseMenu").AddComponent<MenuSystem::PauseMenu>();
     menus.CreateChild("GameWonMenu").AddComponent<MenuSystem::GameWonMenu>();
-    menus.CreateChild("GameFailMenu").AddComponent<MenuSystem::GameFailMenu>();
+    Engine::GameObject& failMenu = menus.CreateChild("GameFailMenu");
+    failMenu.AddComponent<MenuSystem::GameFailMenu>();
+    failMenu.CreateChild("RetryButton").AddComponent<StandardUiComponents::RetryButtonHandler>();
 }
 
 } // namespace Orvane::Content

@@ -9,10 +9,9 @@
 
 #include <algorithm>
 
-/// The game has no currencies and the loading screen no sprite of its own yet: a settings file that names one is
-/// refused.
+/// The game has no currencies and the loading screen no sprite of its own yet: a settings file that names a shared
+/// asset of that kind is refused.
 template <class T>
-requires std::same_as<T, Engine::Sprite> || std::same_as<T, Orvane::CurrencySystem::CurrencyScriptable>
 struct nlohmann::adl_serializer<std::shared_ptr<T>> {
     static void from_json(const Engine::Json& json, std::shared_ptr<T>& /*value*/)
     {
