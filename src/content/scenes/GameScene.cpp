@@ -1,35 +1,50 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/interface/Interface.h"
 #include "interface/menus/MenuService.h"
+#include "levels/cameras/CameraService.h"
 #include "levels/game/GameService.h"
 #include "levels/level/LevelService.h"
-#include "levels/menus/GameFailMenu.h"
-#include "levels/menus/GamePlayMenu.h"
-#include "levels/menus/GameWonMenu.h"
-#include "levels/menus/HomeMenu.h"
-#include "levels/menus/PauseMenu.h"
-#include "levels/menus/RetryButtonHandler.h"
+#include "platform/Cameras.h"
+#include "platform/Render.h"
 #include "platform/assets/Resources.h"
 #include "platform/scene/Scene.h"
 
 namespace Orvane::Content {
 
+namespace {
+
+/// The main camera, which the brain drives from the live virtual camera, and the interface camera stacked over it.
+void BuildCameras(Engine::Scene& scene)
+{
+    Engine::GameObject& main = scene.CreateObject("Main Camera", {0, 6, -9});
+    main.SetTag("MainCamera");
+    main.GetTransform().SetLocalEulerAngles({25, 0, 0});
+    main.AddComponent<Engine::Camera>();
+    main.AddComponent<Engine::CameraBrain>();
+
+    Engine::GameObject& ui = scene.CreateObject("UI Camera");
+    ui.SetTag("UICamera");
+    auto& camera = ui.AddComponent<Engine::Camera>();
+    camera.renderType = Engine::CameraRenderType::Overlay;
+    camera.clearFlags = Engine::CameraClear::Depth;
+}
+
+} // namespace
+
 void BuildGameScene(Engine::Scene& scene)
 {
+    BuildCameras(scene);
+
     Engine::GameObject& services = scene.CreateObject("Services");
     services.AddComponent<GameSystem::GameService>();
-    services.AddComponent<MenuSystem::MenuService>();
+    services.AddComponent<CameraSystem::CameraService>();
     services.CreateChild("Level").AddComponent<LevelSystem::LevelService>().levelSetup =
         Engine::Resources::Load<LevelSystem::LevelSetup>("VyraLevelSetup");
 
-    Engine::GameObject& menus = scene.CreateObject("Menus");
-    menus.CreateChild("HomeMenu").AddComponent<MenuSystem::HomeMenu>();
-    menus.CreateChild("GamePlayMenu").AddComponent<MenuSystem::GamePlayMenu>();
-    menus.CreateChild("PauseMenu").AddComponent<MenuSystem::PauseMenu>();
-    menus.CreateChild("GameWonMenu").AddComponent<MenuSystem::GameWonMenu>();
-    Engine::GameObject& failMenu = menus.CreateChild("GameFailMenu");
-    failMenu.AddComponent<MenuSystem::GameFailMenu>();
-    failMenu.CreateChild("RetryButton").AddComponent<StandardUiComponents::RetryButtonHandler>();
+    Engine::GameObject& menus = NewScreenCanvas(scene.CreateObject("Menus"), 0);
+    menus.AddComponent<MenuSystem::MenuService>();
+    BuildMenus(menus);
 }
 
 } // namespace Orvane::Content

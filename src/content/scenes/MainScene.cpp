@@ -1,14 +1,21 @@
 #include "content/scenes/MainScene.h"
 
+#include "content/interface/Interface.h"
 #include "core/application/ApplicationService.h"
 #include "core/data/DataService.h"
 #include "core/score/ScoreService.h"
-#include "interface/panels/LoadingPanel.h"
 #include "interface/panels/PanelService.h"
 #include "levels/scenes/SceneService.h"
 #include "platform/scene/Scene.h"
 
 namespace Orvane::Content {
+
+namespace {
+
+/// Above the menus of every game.
+constexpr int LoadingSortingOrder = 100;
+
+} // namespace
 
 void BuildMainScene(Engine::Scene& scene)
 {
@@ -16,10 +23,11 @@ void BuildMainScene(Engine::Scene& scene)
     services.AddComponent<ApplicationSystem::ApplicationService>();
     services.AddComponent<DataSystem::DataService>();
     services.AddComponent<Services::ScoreService>();
-    services.AddComponent<PanelSystem::PanelService>();
     services.AddComponent<SceneSystem::SceneService>();
 
-    scene.CreateObject("LoadingPanel").AddComponent<PanelSystem::LoadingPanel>();
+    Engine::GameObject& interface = NewScreenCanvas(scene.CreateObject("Interface"), LoadingSortingOrder);
+    interface.AddComponent<PanelSystem::PanelService>();
+    BuildLoadingPanel(interface);
 }
 
 } // namespace Orvane::Content
