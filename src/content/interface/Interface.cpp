@@ -13,6 +13,7 @@
 #include "levels/menus/RetryButtonHandler.h"
 #include "platform/Json.h"
 #include "platform/Ui.h"
+#include "platform/assets/Resources.h"
 
 namespace Orvane::Content {
 
@@ -75,12 +76,11 @@ Menu& NewMenu(GameObject& canvas, std::string name, bool shaded)
 
 const MenuLook& MenuLook::Get()
 {
-    static const MenuLook look = [] {
+    return *Resources::Cached("MenuLook", [] {
         MenuLook read;
         ReadFields(ReadDataFile("interface/Menus.json"), read);
         return read;
-    }();
-    return look;
+    });
 }
 
 GameObject& NewScreenCanvas(GameObject& object, int sortingOrder)

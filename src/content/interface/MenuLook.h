@@ -37,7 +37,7 @@ struct MenuLook {
                           Field("retryText", &L::retryText),     Field("consolationTexts", &L::consolationTexts)};
     }
 
-    /// Read once.
+    /// Read once for the running engine.
     static const MenuLook& Get();
 };
 
