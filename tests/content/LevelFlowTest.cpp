@@ -1,5 +1,6 @@
 #include "ApplicationTest.h"
 #include "levels/menus/RetryButtonHandler.h"
+#include "platform/Time.h"
 #include "platform/Tween.h"
 
 namespace Testing {
@@ -92,6 +93,20 @@ TEST_F(Application, LeavesNothingBehindAfterTwentyReloads)
     EXPECT_EQ(Scenes::LiveObjectCount(), objects);
     EXPECT_EQ(RunningTaskCount(), routines);
     EXPECT_EQ(Tweens::ActiveCount(), tweens);
+}
+
+TEST_F(Application, ShowsAReturningPlayerTheMetaSceneWhenAsked)
+{
+    ASSERT_TRUE(RunUntilReady());
+    ASSERT_TRUE(RunUntil([] { return Game()->IsGamePlaying(); }));
+    const double asked = Time::Now();
+    SceneLoader()->LoadMetaScene(true);
+
+    // The meta scene reports itself activated, so the loading panel goes well before its fallback.
+    ASSERT_TRUE(RunUntil([] { return SceneLoader()->IsSceneOpen("Meta") && PanelsUp() != Strings{"LoadingPanel"}; }));
+    EXPECT_LT(Time::Now() - asked, 4);
+    EXPECT_FALSE(Levels()->CurrentLevelHandler());
+    EXPECT_EQ(SceneLoader()->ActiveScenes(), (Strings{"Scenes/Game.scene", "Scenes/Meta.scene"}));
 }
 
 TEST_F(Application, RunsWithoutAnErrorOrWarning)
