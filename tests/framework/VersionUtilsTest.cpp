@@ -23,12 +23,11 @@ TEST_P(Versions, CompareByNumericPieces)
 
 INSTANTIATE_TEST_SUITE_P(Table, Versions,
                          ::testing::Values(Comparison{"1.9", "1.10", -1}, Comparison{"1.2", "1.2.0", 0},
-                                           Comparison{"2.0.1_internal", "2.0.1", 0},
-                                           Comparison{"1.a", "1.0", 0}, Comparison{"", "5.0", 0},
-                                           Comparison{"1.0", "0.9.9", 1}, Comparison{"1. 2 ", "1.2", 0},
-                                           Comparison{"1.(1)", "1.0", -1}, Comparison{"1.1e1", "1.10", 0},
-                                           Comparison{"1.1,000", "1.999", 1}, Comparison{"1.99999999999", "1.0", 0},
-                                           Comparison{"1.", "1.0", 0}));
+                                           Comparison{"2.0.1_internal", "2.0.1", 0}, Comparison{"1.a", "1.0", 0},
+                                           Comparison{"", "5.0", 0}, Comparison{"1.0", "0.9.9", 1},
+                                           Comparison{"1. 2 ", "1.2", 0}, Comparison{"1.(1)", "1.0", -1},
+                                           Comparison{"1.1e1", "1.10", 0}, Comparison{"1.1,000", "1.999", 1},
+                                           Comparison{"1.99999999999", "1.0", 0}, Comparison{"1.", "1.0", 0}));
 
 TEST(VersionPieces, ReadEveryWholeNumberStyleAndNothingElse)
 {

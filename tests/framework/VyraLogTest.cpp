@@ -1,4 +1,5 @@
 #include "framework/common/VyraLog.h"
+
 #include "framework/common/abstract/VyraPlatformSpecific.h"
 #include "support/EngineTest.h"
 
@@ -42,7 +43,8 @@ TEST_P(LogGates, LetThroughTheLinesOfTheLevelInForceWhileTheHookSeesAll)
 INSTANTIATE_TEST_SUITE_P(Levels, LogGates,
                          ::testing::Values(Gate{VyraLogLevel::ERROR, false, false},
                                            Gate{VyraLogLevel::WARNING, false, true},
-                                           Gate{VyraLogLevel::DEBUG, true, true}, Gate{VyraLogLevel::NONE, true, true}));
+                                           Gate{VyraLogLevel::DEBUG, true, true},
+                                           Gate{VyraLogLevel::NONE, true, true}));
 
 using FrameworkLog = EngineTest;
 

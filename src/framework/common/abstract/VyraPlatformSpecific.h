@@ -14,7 +14,10 @@ template <class T>
 class VyraPlatformSpecific {
 public:
     /// The Android value on Android, the iOS value everywhere else.
-    const T& Value() const { return Engine::Application::Device().platform == Engine::Platform::Android ? android : iOS; }
+    const T& Value() const
+    {
+        return Engine::Application::Device().platform == Engine::Platform::Android ? android : iOS;
+    }
 
     /// Only an iPhone writes the iOS value.
     void SetValue(T value, Engine::Platform platform)

@@ -46,10 +46,10 @@ std::optional<std::vector<GameKeysData>> VyraCsvParser::Parse(const std::optiona
                                matrix.columns);
             return std::nullopt;
         }
-        keys.push_back({row[0], row[1],
-                        row[2].find("Android") != std::string::npos ? Engine::Platform::Android
-                                                                    : Engine::Platform::IPhone,
-                        TrimCarriageReturns(row[3])});
+        keys.push_back(
+            {row[0], row[1],
+             row[2].find("Android") != std::string::npos ? Engine::Platform::Android : Engine::Platform::IPhone,
+             TrimCarriageReturns(row[3])});
     }
     return keys;
 }
