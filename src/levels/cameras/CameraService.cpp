@@ -83,7 +83,7 @@ void CameraService::SetActiveCamera(Engine::Ref<Engine::VirtualCamera> target)
     if (_activeVirtualCamera)
         _activeVirtualCamera->SetEnabled(false);
     target->SetEnabled(true);
-    _activeVirtualCamera = std::move(target);
+    _activeVirtualCamera = target;
 }
 
 void CameraService::CloseActiveCamera()
@@ -106,10 +106,10 @@ Engine::Ref<Engine::VirtualCamera> CameraService::ShakenCamera(Engine::Ref<Engin
 void CameraService::Punch(float duration, Engine::Ref<Engine::VirtualCamera> camera,
                           std::shared_ptr<const Engine::NoiseProfile> noise)
 {
-    camera = ShakenCamera(std::move(camera));
+    camera = ShakenCamera(camera);
     if (!camera)
         return;
-    StartRoutine(PunchRoutine(duration, std::move(camera), noise ? std::move(noise) : noiseSettings));
+    StartRoutine(PunchRoutine(duration, camera, noise ? std::move(noise) : noiseSettings));
 }
 
 Engine::Task CameraService::PunchRoutine(float duration, Engine::Ref<Engine::VirtualCamera> camera,
@@ -136,7 +136,7 @@ void CameraService::StartShake(Engine::Ref<Engine::VirtualCamera> camera,
 {
     if (_currentlyShakingCam)
         StopShake();
-    camera = ShakenCamera(std::move(camera));
+    camera = ShakenCamera(camera);
     if (!camera)
         return;
     _currentlyShakingCam = camera;

@@ -30,12 +30,12 @@ public:
 
     /// Each is looked up again once the one found before is gone, so a reload finds the new cameras.
     Engine::Ref<Engine::Camera> UICamera();
-    void SetUICamera(Engine::Ref<Engine::Camera> camera) { _uiCamera = std::move(camera); }
+    void SetUICamera(Engine::Ref<Engine::Camera> camera) { _uiCamera = camera; }
     /// The last object tagged "MainCamera".
     Engine::Ref<Engine::Camera> MainCamera();
-    void SetMainCamera(Engine::Ref<Engine::Camera> camera) { _mainCamera = std::move(camera); }
+    void SetMainCamera(Engine::Ref<Engine::Camera> camera) { _mainCamera = camera; }
     Engine::Ref<Engine::CameraBrain> MainCameraBrain();
-    void SetMainCameraBrain(Engine::Ref<Engine::CameraBrain> brain) { _mainCameraBrain = std::move(brain); }
+    void SetMainCameraBrain(Engine::Ref<Engine::CameraBrain> brain) { _mainCameraBrain = brain; }
     const Engine::Ref<Engine::VirtualCamera>& ActiveVirtualCamera() const { return _activeVirtualCamera; }
 
     void Initialize() override;

@@ -18,10 +18,10 @@ class CanvasCameraHandler final : public Engine::Component {
 public:
     /// The canvas on the same object, looked up on first use.
     Engine::Ref<Engine::Ui::Canvas> Canvas();
-    void SetCanvas(Engine::Ref<Engine::Ui::Canvas> canvas) { _canvas = std::move(canvas); }
+    void SetCanvas(Engine::Ref<Engine::Ui::Canvas> canvas) { _canvas = canvas; }
     /// When none is set, or the one set is gone, the camera of the object tagged "UICamera".
     Engine::Ref<Engine::Camera> UICamera();
-    void SetUICamera(Engine::Ref<Engine::Camera> camera) { _uiCamera = std::move(camera); }
+    void SetUICamera(Engine::Ref<Engine::Camera> camera) { _uiCamera = camera; }
 
     void Awake() override;
 

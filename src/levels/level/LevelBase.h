@@ -25,7 +25,7 @@ public:
 
     /// Set when the level's handler registers; not saved.
     const Engine::Ref<ILevelHandler>& LevelHandler() const { return _levelHandler; }
-    void SetLevelHandler(Engine::Ref<ILevelHandler> levelHandler) { _levelHandler = std::move(levelHandler); }
+    void SetLevelHandler(Engine::Ref<ILevelHandler> levelHandler) { _levelHandler = levelHandler; }
     template <class T>
     void Init(T& levelHandler)
     {

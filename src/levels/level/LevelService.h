@@ -27,7 +27,7 @@ public:
     const std::shared_ptr<LevelBase>& CurrentLevel() const { return _currentLevel; }
     void SetCurrentLevel(std::shared_ptr<LevelBase> level) { _currentLevel = std::move(level); }
     const Engine::Ref<ILevelHandler>& CurrentLevelHandler() const { return _currentLevelHandler; }
-    void SetCurrentLevelHandler(Engine::Ref<ILevelHandler> handler) { _currentLevelHandler = std::move(handler); }
+    void SetCurrentLevelHandler(Engine::Ref<ILevelHandler> handler) { _currentLevelHandler = handler; }
 
     /// Decided once for the life of the service.
     std::shared_ptr<LevelSet> CurrentLevelSet();
