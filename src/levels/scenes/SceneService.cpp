@@ -39,28 +39,30 @@ std::string_view FileName(std::string_view path)
 
 } // namespace
 
-const SceneReference& SceneService::MainScene()
+const SceneReference& SceneService::Reference(const SceneReference& (VyraSettings::*scene)() const)
 {
     const auto settings = Settings();
-    return settings ? settings->MainScene() : NoScene;
+    return settings ? (*settings.*scene)() : NoScene;
+}
+
+const SceneReference& SceneService::MainScene()
+{
+    return Reference(&VyraSettings::MainScene);
 }
 
 const SceneReference& SceneService::InitialScene()
 {
-    const auto settings = Settings();
-    return settings ? settings->InitialScene() : NoScene;
+    return Reference(&VyraSettings::InitialScene);
 }
 
 const SceneReference& SceneService::GameScene()
 {
-    const auto settings = Settings();
-    return settings ? settings->GameScene() : NoScene;
+    return Reference(&VyraSettings::GameScene);
 }
 
 const SceneReference& SceneService::MetaScene()
 {
-    const auto settings = Settings();
-    return settings ? settings->MetaScene() : NoScene;
+    return Reference(&VyraSettings::MetaScene);
 }
 
 void SceneService::Initialize()

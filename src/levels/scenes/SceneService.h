@@ -67,6 +67,8 @@ public:
     Engine::Event<Engine::Scene&> OnGameSceneUnLoaded;
 
 private:
+    /// One of the settings' scenes; none without settings.
+    const SceneReference& Reference(const SceneReference& (VyraSettings::*scene)() const);
     void StartLoad(const std::string& sceneName, int sceneOrderIndex, bool showLoading);
     Engine::Task LoadWithoutPanel(std::string sceneName, int sceneOrderIndex);
     Engine::Task LoadWithPanel(std::string sceneName, int sceneOrderIndex);
