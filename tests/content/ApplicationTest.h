@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/VyraContent.h"
+#include "content/Content.h"
 #include "core/save/SaveService.h"
 #include "levels/game/GameService.h"
 #include "levels/level/LevelService.h"
@@ -12,7 +12,7 @@ namespace Testing {
 /// The whole application, started from its first scene as the game's programs start it.
 class ApplicationTest : public EngineTest {
 protected:
-    void Configure(Runtime& runtime) override { Orvane::Content::RegisterContent(runtime); }
+    void Configure(Runtime& runtime) override { Orvane::Content::Register(runtime); }
 
     static Ref<Orvane::GameSystem::GameService> Game();
     static Ref<Orvane::LevelSystem::LevelService> Levels();

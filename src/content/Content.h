@@ -14,7 +14,8 @@ inline constexpr const char* MainScenePath = "Scenes/VyraMainScene.scene";
 inline constexpr const char* GameScenePath = "Scenes/Game.scene";
 inline constexpr const char* MetaScenePath = "Scenes/Meta.scene";
 
-/// Registers the start-up steps, the scenes and the resources on a runtime that has not started.
-void RegisterContent(Engine::Runtime& runtime);
+/// Registers the start-up steps, the scenes and the resources on a runtime that has not started. The first scene
+/// registered is the one the game starts in.
+void Register(Engine::Runtime& runtime);
 
 } // namespace Orvane::Content

@@ -1,4 +1,4 @@
-#include "content/VyraContent.h"
+#include "content/Content.h"
 
 #include "content/scenes/GameScene.h"
 #include "content/scenes/MainScene.h"
@@ -9,7 +9,7 @@
 
 namespace Orvane::Content {
 
-void RegisterContent(Engine::Runtime& runtime)
+void Register(Engine::Runtime& runtime)
 {
     AddCoreStartHooks(runtime);
     RegisterSettingsAssets();
