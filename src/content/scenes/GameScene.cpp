@@ -1,6 +1,6 @@
 #include "content/scenes/GameScene.h"
 
-#include "content/interface/Interface.h"
+#include "content/menus/MenuTemplates.h"
 #include "interface/menus/MenuService.h"
 #include "levels/cameras/CameraService.h"
 #include "levels/game/GameService.h"
@@ -9,6 +9,8 @@
 #include "platform/Render.h"
 #include "platform/assets/Resources.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 
 namespace Orvane::Content {
 
@@ -42,9 +44,15 @@ void BuildGameScene(Engine::Scene& scene)
     services.CreateChild("Level").AddComponent<LevelSystem::LevelService>().levelSetup =
         Engine::Resources::Load<LevelSystem::LevelSetup>("VyraLevelSetup");
 
-    Engine::GameObject& menus = NewScreenCanvas(scene.CreateObject("Menus"), 0);
+    Engine::GameObject& menus = scene.CreateObject("Menus");
+    menus.AddComponent<Engine::Ui::CanvasScaler>();
+    menus.AddComponent<Engine::Ui::Canvas>();
     menus.AddComponent<MenuSystem::MenuService>();
-    BuildMenus(menus);
+    HomeMenuTemplate().Instantiate(menus.GetTransform());
+    GamePlayMenuTemplate().Instantiate(menus.GetTransform());
+    PauseMenuTemplate().Instantiate(menus.GetTransform());
+    GameWonMenuTemplate().Instantiate(menus.GetTransform());
+    GameFailMenuTemplate().Instantiate(menus.GetTransform());
 }
 
 } // namespace Orvane::Content

@@ -1,21 +1,16 @@
 #include "content/scenes/MainScene.h"
 
-#include "content/interface/Interface.h"
+#include "content/menus/MenuTemplates.h"
 #include "core/application/ApplicationService.h"
 #include "core/data/DataService.h"
 #include "core/score/ScoreService.h"
 #include "interface/panels/PanelService.h"
 #include "levels/scenes/SceneService.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 
 namespace Orvane::Content {
-
-namespace {
-
-/// Above the menus of every game.
-constexpr int LoadingSortingOrder = 100;
-
-} // namespace
 
 void BuildMainScene(Engine::Scene& scene)
 {
@@ -25,9 +20,11 @@ void BuildMainScene(Engine::Scene& scene)
     services.AddComponent<Services::ScoreService>();
     services.AddComponent<SceneSystem::SceneService>();
 
-    Engine::GameObject& interface = NewScreenCanvas(scene.CreateObject("Interface"), LoadingSortingOrder);
+    Engine::GameObject& interface = scene.CreateObject("Interface");
+    interface.AddComponent<Engine::Ui::CanvasScaler>();
+    interface.AddComponent<Engine::Ui::Canvas>();
     interface.AddComponent<PanelSystem::PanelService>();
-    BuildLoadingPanel(interface);
+    LoadingPanelTemplate().Instantiate(interface.GetTransform());
 }
 
 } // namespace Orvane::Content
