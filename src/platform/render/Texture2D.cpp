@@ -38,7 +38,7 @@ void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::sp
     if (!fits || colors.size() != std::size_t(blockWidth) * std::size_t(blockHeight))
         throw std::out_of_range(fmt::format("A block of {} by {} pixels at ({}, {}) does not fit {} by {}", blockWidth,
                                             blockHeight, x, y, _width, _height));
-    for (int row = 0; row < blockHeight; ++row) {
+    for (int row = 0; row < blockHeight && blockWidth > 0; ++row) {
         const auto source = colors.subspan(std::size_t(row) * std::size_t(blockWidth), std::size_t(blockWidth));
         std::ranges::copy(source, _pixels.begin() + std::ptrdiff_t(IndexOf(x, y + row)));
     }
