@@ -2,8 +2,12 @@
 #include "core/data/DataService.h"
 #include "framework/VyraFrameworkHandler.h"
 #include "framework/analytics/VyraAnalytics.h"
+#include "interface/menus/MenuService.h"
+#include "interface/panels/PanelService.h"
 #include "levels/game/GameService.h"
 #include "levels/level/LevelService.h"
+#include "levels/menus/HomeMenu.h"
+#include "platform/ui/Canvas.h"
 
 #include <climits>
 
@@ -42,6 +46,12 @@ protected:
         setup->poolSet = Set("Pool", {"A", "B", "C", "D", "E", "F"});
         levelOrder.clear();
         Build([&](GameObject& root) -> GameObject& {
+            root.AddComponent<Ui::Canvas>();
+            root.AddComponent<PanelSystem::PanelService>();
+            root.AddComponent<MenuSystem::MenuService>();
+            auto& menu = root.CreateChild("Home").AddComponent<MenuSystem::HomeMenu>();
+            menu.autoStartGame = false;
+            home = menu;
             root.AddComponent<Framework::VyraFrameworkHandler>().Construct(nullptr, analytics);
             root.AddComponent<DataSystem::DataService>();
             root.AddComponent<LevelSystem::LevelService>().levelSetup = setup;
@@ -55,8 +65,17 @@ protected:
 
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     Ref<GameService> game;
+    Ref<MenuSystem::HomeMenu> home;
     std::vector<GameState> states;
 };
+
+TEST_F(GameStates, ShowTheHomeMenuAtTheEndOfTheFrameAfterEnteringReady)
+{
+    EXPECT_EQ(states, std::vector{GameState::Ready});
+    EXPECT_FALSE(home->IsAppearing());
+    Frames();
+    EXPECT_TRUE(home->IsAppearing() || home->IsVisible());
+}
 
 TEST_F(GameStates, ReportCountAndChangeStateAsEachOperationSays)
 {
