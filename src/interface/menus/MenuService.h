@@ -23,9 +23,9 @@ public:
     Engine::Ref<Engine::Ui::Canvas> canvas;
 
     Engine::Ref<Engine::Ui::Canvas> GetCanvas();
-    void SetCanvas(Engine::Ref<Engine::Ui::Canvas> value) { canvas = std::move(value); }
+    void SetCanvas(Engine::Ref<Engine::Ui::Canvas> value) { canvas = value; }
     Engine::Ref<IMenu> CurrentMenu() const { return _currentMenu; }
-    void SetCurrentMenu(Engine::Ref<IMenu> menu) { _currentMenu = std::move(menu); }
+    void SetCurrentMenu(Engine::Ref<IMenu> menu) { _currentMenu = menu; }
 
     /// A fresh list on every read, of the registered panels that are menus, in order of registration: whoever walks
     /// it may show, hide, create or destroy panels meanwhile.

@@ -26,7 +26,7 @@ public:
 
     /// The authored canvas, else the service's own.
     Engine::Ref<Engine::Ui::Canvas> GetCanvas();
-    void SetCanvas(Engine::Ref<Engine::Ui::Canvas> value) { canvas = std::move(value); }
+    void SetCanvas(Engine::Ref<Engine::Ui::Canvas> value) { canvas = value; }
     const std::vector<Engine::Template<BasePanel>>& PanelPrefabs() const { return panelPrefabs; }
     /// In order of registration.
     const std::vector<Engine::Ref<IPanel>>& Panels() const { return _panels; }
@@ -55,7 +55,7 @@ public:
     template <class T>
     Engine::Ref<T> Create(Engine::Ref<Engine::Ui::Canvas> parent)
     {
-        return Create<T>(std::move(parent), PanelTemplate());
+        return Create<T>(parent, PanelTemplate());
     }
 
     template <class T>
