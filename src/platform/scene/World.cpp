@@ -7,42 +7,53 @@
 
 namespace Engine {
 
-PhaseList::Entry PhaseList::EntryOf(Component& component)
+PhaseList::Key PhaseList::KeyOf(const Component& component)
 {
-    return {component.GetType().executionOrder, component.InstanceID(), &component};
+    return {component.GetType().executionOrder, component.InstanceID()};
 }
 
 void PhaseList::Add(Component& component)
 {
-    _joining.push_back(EntryOf(component));
+    _joining.push_back(&component);
 }
 
 void PhaseList::Remove(Component& component)
 {
-    const Entry key = EntryOf(component);
-    const auto place = std::lower_bound(_entries.begin(), _entries.end(), key,
-                                        [](const Entry& a, const Entry& b) { return a.Key() < b.Key(); });
-    if (place != _entries.end() && place->component == &component) {
-        place->component = nullptr;
+    const auto place = std::lower_bound(_keys.begin(), _keys.end(), KeyOf(component));
+    const std::size_t index = std::size_t(place - _keys.begin());
+    if (index < _components.size() && _components[index] == &component) {
+        _components[index] = nullptr;
         _hasGaps = true;
         return;
     }
-    std::erase_if(_joining, [&](const Entry& entry) { return entry.component == &component; });
+    std::erase(_joining, &component);
 }
 
 void PhaseList::Merge()
 {
     if (_hasGaps) {
-        std::erase_if(_entries, [](const Entry& entry) { return entry.component == nullptr; });
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < _components.size(); ++i) {
+            if (_components[i]) {
+                _components[kept] = _components[i];
+                _keys[kept] = _keys[i];
+                ++kept;
+            }
+        }
+        _components.resize(kept);
+        _keys.resize(kept);
         _hasGaps = false;
     }
     if (_joining.empty())
         return;
-    const auto byKey = [](const Entry& a, const Entry& b) { return a.Key() < b.Key(); };
-    std::sort(_joining.begin(), _joining.end(), byKey);
-    const std::size_t middle = _entries.size();
-    _entries.insert(_entries.end(), _joining.begin(), _joining.end());
-    std::inplace_merge(_entries.begin(), _entries.begin() + std::ptrdiff_t(middle), _entries.end(), byKey);
+    // Components join in creation order, and most have the same execution order, so this is nearly always an append.
+    for (Component* component : _joining) {
+        const Key key = KeyOf(*component);
+        const auto place = std::upper_bound(_keys.begin(), _keys.end(), key);
+        const std::ptrdiff_t index = place - _keys.begin();
+        _keys.insert(place, key);
+        _components.insert(_components.begin() + index, component);
+    }
     _joining.clear();
 }
 

@@ -25,31 +25,31 @@ public:
     void Walk(Call call)
     {
         Merge();
-        for (std::size_t i = 0; i < _entries.size(); ++i) {
-            if (Component* component = _entries[i].component) {
-                try {
-                    call(*component);
-                } catch (...) {
-                    Log::Exception(std::current_exception());
+        // One handler for the whole walk keeps the loop tight; a throw resumes it after the component that threw.
+        for (std::size_t i = 0; i < _components.size();) {
+            try {
+                for (; i < _components.size(); ++i) {
+                    if (Component* component = _components[i])
+                        call(*component);
                 }
+            } catch (...) {
+                Log::Exception(std::current_exception());
+                ++i;
             }
         }
     }
 
 private:
-    struct Entry {
-        int order;
-        int id;
-        Component* component;
+    /// Execution order, then creation order.
+    using Key = std::pair<int, int>;
 
-        auto Key() const { return std::pair(order, id); }
-    };
-
-    static Entry EntryOf(Component& component);
+    static Key KeyOf(const Component& component);
     void Merge();
 
-    std::vector<Entry> _entries;
-    std::vector<Entry> _joining;
+    // Apart, so that a walk reads only the pointers.
+    std::vector<Component*> _components;
+    std::vector<Key> _keys;
+    std::vector<Component*> _joining;
     bool _hasGaps = false;
 };
 

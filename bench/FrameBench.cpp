@@ -1,0 +1,100 @@
+#include "platform/Runtime.h"
+#include "platform/Scene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace Engine;
+
+constexpr int Count = 10000;
+
+/// The body that every figure here is measured against.
+class Body {
+public:
+    virtual ~Body() = default;
+    virtual void Update() { ++_frames; }
+
+private:
+    int _frames = 0;
+};
+
+class Counted final : public Component {
+public:
+    void Update() override { ++_frames; }
+
+private:
+    int _frames = 0;
+};
+
+/// A runtime with one empty scene, quiet.
+class Engine {
+public:
+    Engine()
+    {
+        Log::SetSink(nullptr);
+        _runtime.emplace(RuntimeSettings{});
+        Scenes::Register("Scenes/Bench.scene", [](Scene&) {});
+        _runtime->Start();
+    }
+
+    void Frame() { _runtime->Frame(1.0 / 60); }
+
+private:
+    std::optional<Runtime> _runtime;
+};
+
+void VirtualCallFloor(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<Body>> bodies;
+    for (int i = 0; i < Count; ++i)
+        bodies.push_back(std::make_unique<Body>());
+    for (auto _ : state) {
+        for (const auto& body : bodies)
+            body->Update();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(VirtualCallFloor);
+
+void FrameOfComponents(benchmark::State& state)
+{
+    Engine engine;
+    Scene& scene = Scenes::Active();
+    for (int i = 0; i < Count; ++i)
+        scene.CreateObject("counted").AddComponent<Counted>();
+    engine.Frame();
+    for (auto _ : state)
+        engine.Frame();
+}
+BENCHMARK(FrameOfComponents);
+
+void EmptyFrame(benchmark::State& state)
+{
+    Engine engine;
+    for (auto _ : state)
+        engine.Frame();
+}
+BENCHMARK(EmptyFrame);
+
+void FrameOfComponentsOnFewObjects(benchmark::State& state)
+{
+    Engine engine;
+    Scene& scene = Scenes::Active();
+    for (int i = 0; i < 10; ++i) {
+        GameObject& object = scene.CreateObject("counted");
+        for (int j = 0; j < Count / 10; ++j)
+            object.AddComponent<Counted>();
+    }
+    engine.Frame();
+    for (auto _ : state)
+        engine.Frame();
+}
+BENCHMARK(FrameOfComponentsOnFewObjects);
+
+} // namespace
+
+BENCHMARK_MAIN();

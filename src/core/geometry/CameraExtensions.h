@@ -1,0 +1,33 @@
+#pragma once
+
+/// What a camera sees, and points on planes at a depth in front of it.
+
+#include "framework/Orvane.h"
+#include "platform/scene/Camera.h"
+
+namespace Engine::Ui {
+class Canvas;
+}
+
+namespace Orvane::CameraExtensions {
+
+/// In front of the camera and within its view, edges included. False without a camera or a transform.
+bool CanSee(const Camera* camera, const Transform* transform);
+bool CanSee(const Camera* camera, Vector3 point);
+
+/// The world position on the canvas that lies where `camera` shows `worldPosition` on the screen.
+Vector3 WorldToScreenSpace(const Camera& camera, const Ui::Canvas& targetCanvas, Vector3 worldPosition);
+
+/// The horizontal and vertical angles, in radians, from the camera's axis to a viewport point.
+Vector2 ViewportPointToAngle(const Camera& camera, Vector2 viewport);
+/// The world point at `depth` along the camera's axis in the direction of a viewport point.
+Vector3 ViewportToWorldPlanePoint(const Camera& camera, float depth, Vector2 viewport);
+/// The same for a screen point, turned into a viewport point by the main camera.
+Vector3 ScreenToWorldPlanePoint(const Camera& camera, float depth, Vector2 screen);
+
+/// atan(tan(`degrees`) × `proportion`), in degrees.
+float AngleProportion(float degrees, float proportion);
+/// How far in front of the camera a point is, along its axis.
+float CameraToPointDepth(const Camera& camera, Vector3 point);
+
+} // namespace Orvane::CameraExtensions
