@@ -3,6 +3,11 @@
 /// The part of the game state, level and scene services that the menus call. It stands in for those services until
 /// they are in the tree, and then gives way to their own headers.
 
+// Two definitions of one service would build and then fail at run time.
+#if __has_include("levels/game/GameService.h")
+#error "The game flow's services are in the tree: include their headers in place of this one"
+#endif
+
 #include "core/registry/BaseService.h"
 
 namespace Orvane::GameSystem {
