@@ -6,17 +6,27 @@
 #include "levels/level/LevelSetup.h"
 #include "platform/Json.h"
 #include "platform/assets/Resources.h"
+#include "platform/ui/Sprite.h"
 
 #include <algorithm>
 
-/// The game has no currencies and the loading screen no sprite of its own yet: a settings file that names a shared
-/// asset of that kind is refused.
-template <class T>
-struct nlohmann::adl_serializer<std::shared_ptr<T>> {
-    static void from_json(const Engine::Json& json, std::shared_ptr<T>& /*value*/)
+/// A settings file names a sprite of data/sprites/.
+template <>
+struct nlohmann::adl_serializer<std::shared_ptr<const Engine::Ui::Sprite>> {
+    static void from_json(const Engine::Json& json, std::shared_ptr<const Engine::Ui::Sprite>& sprite)
+    {
+        sprite = json.is_null() ? nullptr : Engine::Ui::Sprites::Load(json.get<std::string>());
+    }
+};
+
+/// The game has no currencies yet: a settings file that names one is refused.
+template <>
+struct nlohmann::adl_serializer<std::shared_ptr<Orvane::CurrencySystem::CurrencyScriptable>> {
+    static void from_json(const Engine::Json& json,
+                          std::shared_ptr<Orvane::CurrencySystem::CurrencyScriptable>& /*currency*/)
     {
         throw Engine::JsonError(
-            fmt::format("{} names a sprite or currency, which settings files do not hold yet", Engine::ToText(json)));
+            fmt::format("{} names a currency, which the game does not have yet", Engine::ToText(json)));
     }
 };
 
