@@ -8,6 +8,9 @@
 #include "gameplay/gates/GateSetValue.h"
 #include "gameplay/states/CharacterStateBase.h"
 #include "gameplay/track/MotionClampChanger.h"
+#include "levels/cameras/CameraService.h"
+#include "levels/game/GameService.h"
+#include "levels/level/LevelService.h"
 #include "platform/Cameras.h"
 #include "platform/Random.h"
 

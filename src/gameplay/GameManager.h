@@ -4,7 +4,8 @@
 /// generator seeded by the level's number so that the level comes out the same each time it is played; it hands
 /// control to the player once the game is playing; and it ends the level for the finish line and the columns.
 
-#include "gameplay/Collaborators.h"
+#include "core/registry/BaseService.h"
+#include "levels/game/GameState.h"
 #include "platform/Scene.h"
 
 #include <memory>
@@ -15,6 +16,10 @@ class SplineTrack;
 }
 
 namespace Orvane {
+
+namespace GameSystem {
+class GameService;
+}
 
 class CameraFollower;
 class DegreeOfDifficultForGate;

@@ -1,6 +1,6 @@
 #include "gameplay/LevelResult.h"
 
-#include "gameplay/Collaborators.h"
+#include "levels/game/GameService.h"
 
 namespace Orvane::LevelResult {
 

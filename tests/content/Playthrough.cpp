@@ -3,7 +3,11 @@
 #include "content/characters/RunnerTemplate.h"
 #include "content/levels/LevelBuilder.h"
 #include "gameplay/characters/CharacterSettings.h"
-#include "platform/Time.h"
+#include "levels/cameras/CameraService.h"
+#include "levels/game/GameService.h"
+#include "levels/level/LevelService.h"
+#include "platform//Time.h"
+#include "platform/render/Camera.h"
 
 #include <cmath>
 
@@ -21,6 +25,8 @@ void Playthrough::SetUp()
 
     GameObject& camera = NewObject("Main Camera");
     camera.SetTag("MainCamera");
+    // The camera service finds the brain on the camera tagged so.
+    camera.AddComponent<Camera>();
     camera.GetTransform().SetPosition({0, 20, -20});
     brain = camera.AddComponent<CameraBrain>();
     brain->defaultBlend = {Ease::InOutSine, 0.8f};

@@ -6,6 +6,8 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/characters/Player.h"
 #include "gameplay/levelfiles/LevelFile.h"
+#include "levels/game/GameService.h"
+#include "levels/level/LevelService.h"
 #include "platform/Cameras.h"
 #include "platform/Spline.h"
 #include "support/EngineTest.h"

@@ -4,6 +4,8 @@
 #include "content/objects/TrackObjects.h"
 #include "gameplay/columns/ColumnSetValue.h"
 #include "gameplay/columns/DegreeOfDifficultForColumn.h"
+#include "levels/game/GameService.h"
+#include "levels/level/LevelService.h"
 #include "platform/Application.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"

@@ -6,8 +6,12 @@
 #include "gameplay/states/FinishState.h"
 #include "gameplay/states/IdleState.h"
 #include "gameplay/track/CharacterNodeController.h"
-#include "platform/Animation.h"
+#include "levels/cameras/CameraService.h"
+#include "levels/game/GameService.h"
+#include "levels/level/LevelService.h"
+#include "platform//Animation.h"
 #include "platform/Physics.h"
+#include "platform/render/Camera.h"
 
 namespace Testing {
 
@@ -23,6 +27,8 @@ void RunnerLevel::SetUp()
 
     GameObject& camera = NewObject("Main Camera");
     camera.SetTag("MainCamera");
+    // The camera service finds the brain on the camera tagged so.
+    camera.AddComponent<Camera>();
     brain = camera.AddComponent<CameraBrain>();
     brain->defaultBlend = {Ease::InOutSine, 0.5f};
 

@@ -9,6 +9,8 @@
 #include "gameplay/characters/CharacterSettings.h"
 #include "gameplay/characters/Player.h"
 #include "gameplay/track/MotionClampChanger.h"
+#include "levels/game/GameService.h"
+#include "levels/level/LevelService.h"
 #include "platform/Animation.h"
 #include "platform/Cameras.h"
 #include "platform/Spline.h"

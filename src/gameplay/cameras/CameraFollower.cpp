@@ -2,6 +2,7 @@
 
 #include "gameplay/GameManager.h"
 #include "gameplay/characters/Player.h"
+#include "levels/cameras/CameraService.h"
 #include "platform/Cameras.h"
 #include "platform/Spline.h"
 #include "platform/Time.h"

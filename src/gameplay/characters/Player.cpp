@@ -10,6 +10,7 @@
 #include "gameplay/objects/ITriggerable.h"
 #include "gameplay/track/CharacterNodeController.h"
 #include "gameplay/upgrades/CharacterUpgrade.h"
+#include "levels/cameras/CameraService.h"
 #include "platform/Cameras.h"
 #include "platform/Physics.h"
 #include "platform/Spline.h"
