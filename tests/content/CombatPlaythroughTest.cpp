@@ -107,6 +107,18 @@ TEST_P(Combat, AWeakerRunnerIsStruckDownByTheBossOnItsPlatformAndTheLevelFails)
     EXPECT_EQ(manager->CameraFollower->ActiveCameraIndex(), CameraFollower::DeathCamera);
 }
 
+TEST_P(Combat, AWallBreaksOnTheAttacksHitFrameBeforeTheRunnerReachesIt)
+{
+    Load(R"({ "id": "Wall", "tracks": { "main": [[0, 0], [0, 150]] },
+              "objects": [{ "kind": "wall", "at": 40 }, { "kind": "finish", "at": 120 }] })");
+    Wall& wall = *FindComponent<Wall>();
+    ASSERT_TRUE(RunUntil([&] { return wall.IsBroken(); }, 10));
+    // The runner's front, half a unit ahead of its middle, is still short of the wall's face.
+    EXPECT_LT(Distance() + 0.5, 40 - 0.25);
+    ASSERT_TRUE(RunToResult());
+    EXPECT_EQ(State(), GameState::Won);
+}
+
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, Combat, ::testing::Values(10, 30, 60, 144));
 
 struct ObstacleDeath {

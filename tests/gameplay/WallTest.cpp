@@ -65,7 +65,7 @@ TEST_F(Walls, TheFlyingBossBreaksAWallOnItsSecondContact)
             root.CreateChild("Collider", {0, 1, z}).AddComponent<BoxCollider>();
         return root;
     });
-    boss.GetTransform().SetPosition({0, 0, 27});
+    boss.GetTransform().SetPosition({0, 0, 20});
     Frames(2);
     EXPECT_TRUE(wall.bonusText->GetGameObject().IsActiveSelf());
     EXPECT_EQ(wall.bonusText->Text(), "x2");
@@ -76,10 +76,11 @@ TEST_F(Walls, TheFlyingBossBreaksAWallOnItsSecondContact)
             Frames();
         }
     };
-    flyTo(29.7f);
+    // The wall's trigger reaches 3.5 ahead of it, for the runner's blow to land in time.
+    flyTo(26.7f);
     EXPECT_EQ(wall.BossContacts(), 1);
     EXPECT_FALSE(wall.IsBroken());
-    flyTo(32);
+    flyTo(29);
     EXPECT_TRUE(wall.IsBroken());
     // Tilted once, the first time to the left.
     EXPECT_EQ(boss.GetComponent<Boss>()->rotateValue, -1);
