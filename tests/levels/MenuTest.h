@@ -6,12 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "support/EngineTest.h"
 
-// The game flow's own services once they are in the tree, and small fakes of them before.
-#if __has_include("levels/game/GameService.h")
 #include "FlowOnServices.h"
-#else
-#include "FlowOnFakes.h"
-#endif
 
 namespace Testing {
 
