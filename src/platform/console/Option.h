@@ -88,10 +88,11 @@ public:
         return *this;
     }
 
-    /// Names the values of the last row, an enumeration.
+    /// Names the values of the last row, an enumeration or a number that stands for one.
     OptionTable& Choices(std::vector<std::string> names)
     {
         _options.back().choices = std::move(names);
+        _options.back().type = OptionType::Choice;
         return *this;
     }
 
