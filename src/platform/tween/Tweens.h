@@ -63,6 +63,7 @@ Tween Value(const Object& owner, T from, std::type_identity_t<T> to, float secon
 }
 
 /// A property of `target`, which owns the tween: `Tweens::Property(group, &Group::Alpha, &Group::SetAlpha, 0, 1)`.
+/// This is also how the components of other kinds are tweened: an audio source's volume or pitch, a rectangle's size.
 template <class Target, class Get, class Set, class T = std::remove_cvref_t<std::invoke_result_t<Get, Target&>>>
 Tween Property(Target& target, Get get, Set set, std::type_identity_t<T> end, float seconds)
 {
@@ -74,13 +75,15 @@ Tween Property(Target& target, Get get, Set set, std::type_identity_t<T> end, fl
 /// Calls back after `seconds` of unscaled time.
 Tween DelayedCall(const Object& owner, float seconds, Tween::Callback callback);
 
-/// These reach every tween whose id, or whose owner, is `id`.
-void Kill(const TweenId& id);
+/// These reach every tween whose id, or whose owner, is `id`. Killing also reaches tweens inside sequences, which
+/// leaves the rest of each sequence running; `complete` does what `Tween::Kill` does with it.
+void Kill(const TweenId& id, bool complete = false);
 void Play(const TweenId& id);
 
 /// Makes room for this many at once. More are never refused.
 void Reserve(int tweens, int sequences);
 
+/// The tweens, sequences and delayed calls that have not ended, not counting those inside sequences.
 int ActiveCount();
 
 } // namespace Engine::Tweens

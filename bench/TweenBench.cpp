@@ -1,0 +1,46 @@
+#include "platform/Runtime.h"
+#include "platform/Scene.h"
+#include "platform/Tween.h"
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+namespace {
+
+using namespace Engine;
+
+constexpr int Count = 10000;
+
+/// A runtime with one empty scene, quiet.
+class TweenEngine {
+public:
+    TweenEngine()
+    {
+        Log::SetSink(nullptr);
+        _runtime.emplace(RuntimeSettings{});
+        Scenes::Register("Scenes/Bench.scene", [](Scene&) {});
+        _runtime->Start();
+    }
+
+    void Frame() { _runtime->Frame(1.0 / 60); }
+
+private:
+    std::optional<Runtime> _runtime;
+};
+
+/// Set against `VirtualCallFloor`: the target is at most twelve times that.
+void FrameOfPositionTweens(benchmark::State& state)
+{
+    TweenEngine engine;
+    Scene& scene = Scenes::Active();
+    Tweens::Reserve(Count, 0);
+    for (int i = 0; i < Count; ++i)
+        Tweens::Move(scene.CreateObject("moving").GetTransform(), {1, 2, 3}, 1e6f);
+    engine.Frame();
+    for (auto _ : state)
+        engine.Frame();
+}
+BENCHMARK(FrameOfPositionTweens);
+
+} // namespace
