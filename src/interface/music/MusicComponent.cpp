@@ -62,6 +62,9 @@ void MusicComponent::Play(bool stopAll, float crossFadeDuration)
     std::vector<Ref<MusicComponent>>& active = service->ActiveMusicList();
     if (std::find(active.begin(), active.end(), Ref<MusicComponent>(*this)) == active.end())
         active.emplace_back(*this);
+    // Until its fade-in begins, a track that is not sounding has not begun, whatever it did before.
+    if (!GetAudioSource().IsPlaying())
+        _hasBegun = false;
 
     if (stopAll) {
         for (const Ref<MusicComponent> other : std::vector(active)) {
@@ -128,7 +131,6 @@ void MusicComponent::FadeIn(float duration, bool isResume)
 {
     Engine::AudioSource& source = GetAudioSource();
     Engine::Tweens::Kill(source);
-    // Until its fade begins, a track that is not sounding has not begun, whatever it did before.
     if (!source.IsPlaying())
         _hasBegun = false;
     Engine::Tweens::Volume(source, _previousVolume, duration).OnStart(*this, [this, isResume] {
