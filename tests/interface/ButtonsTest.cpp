@@ -2,12 +2,14 @@
 #include "core/data/DataService.h"
 #include "interface/buttons/ButtonHaptic.h"
 #include "interface/buttons/ButtonSound.h"
+#include "interface/buttons/CustomToggleButtonBehaviour.h"
 #include "interface/buttons/DefaultButton.h"
 #include "interface/buttons/DefaultToggleButton.h"
 #include "interface/buttons/ToggleHapticButton.h"
 #include "interface/buttons/ToggleMusicButton.h"
 #include "interface/buttons/ToggleSettingsButton.h"
 #include "interface/buttons/ToggleSoundButton.h"
+#include "platform/Tween.h"
 
 namespace Testing {
 namespace {
@@ -249,6 +251,47 @@ TEST_F(Buttons, TheSettingsDrawerOpensClosesAndClosesByItself)
     EXPECT_EQ(closes.count, 1) << "closing by itself raises nothing";
     Advance(0.4);
     EXPECT_EQ(drawer.parentTransform->SizeDelta(), (Vector2{128, 128}));
+}
+
+TEST_F(Buttons, TheSwitchLookSlidesWithEachFlipOnceHoweverOftenItWasReenabled)
+{
+    auto& toggle = NewButton<DefaultToggleButton>();
+    GameObject& object = toggle.GetGameObject();
+    auto& look = object.AddComponent<CustomToggleButtonBehaviour>();
+    look.ball = object.CreateChild("Ball").GetTransform();
+    look.ballOnPosition = object.CreateChild("On", {40, 0, 0}).GetTransform();
+    look.ballOffPosition = object.CreateChild("Off", {-40, 0, 0}).GetTransform();
+    look.background = toggle.GetComponent<Image>();
+    for (auto* label : {&look.onText, &look.offText}) {
+        GameObject& text = object.CreateChild("Label");
+        text.AddComponent<RectTransform>();
+        *label = text.AddComponent<Text>();
+    }
+    EXPECT_EQ(look.onBackgroundColor, (Color{234 / 255.f, 250 / 255.f, 231 / 255.f, 1}));
+    Frames();
+    EXPECT_EQ(look.ball->LocalPosition(), (Vector3{-40, 0, 0}));
+    EXPECT_EQ(look.background->GetColor(), look.offBackgroundColor);
+    EXPECT_FLOAT_EQ(look.onText->Alpha(), 0);
+    EXPECT_FLOAT_EQ(look.offText->Alpha(), 1);
+
+    look.SetEnabled(false);
+    look.SetEnabled(true);
+    Tap();
+    const int running = Tweens::ActiveCount();
+    EXPECT_EQ(running, 4) << "the background, the knob and the two labels";
+    Frames();
+    EXPECT_EQ(look.ball->LocalPosition(), (Vector3{-40, 0, 0})) << "each waits 0.05 s";
+    Advance(0.25);
+    EXPECT_EQ(look.ball->LocalPosition(), (Vector3{40, 0, 0}));
+    EXPECT_EQ(look.background->GetColor(), look.onBackgroundColor);
+    EXPECT_FLOAT_EQ(look.onText->Alpha(), 1);
+    EXPECT_FLOAT_EQ(look.offText->Alpha(), 0);
+
+    // Disabled, it no longer follows the toggle.
+    look.SetEnabled(false);
+    Tap();
+    Advance(0.3);
+    EXPECT_EQ(look.ball->LocalPosition(), (Vector3{40, 0, 0}));
 }
 
 TEST_F(Buttons, AddOnsGiveAPlainButtonItsSoundsAndPulses)
