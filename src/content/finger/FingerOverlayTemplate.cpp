@@ -35,7 +35,7 @@ Engine::Template<FingerSystem::FingerController> FingerOverlayTemplate()
     return {"FingerController", [](GameObject& root) -> FingerSystem::FingerController& {
                 root.AddComponent<Ui::CanvasScaler>();
                 auto& canvas = root.AddComponent<Ui::Canvas>();
-                canvas.sortingOrder = 1000;
+                canvas.sortingOrder = 2000;
                 auto& overlay = root.AddComponent<FingerSystem::FingerController>();
                 for (const char* name : {"hand-light", "hand-dark", "hand-outline"})
                     overlay.handSprites.push_back(Ui::Sprites::Load(name));
