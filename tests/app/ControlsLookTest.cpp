@@ -91,6 +91,16 @@ TEST_F(ControlsLook, TheSettingsPopupShowsItsCardAndSwitches)
     EXPECT_TRUE(IsNear(image.AtScreen(270, 700), {255, 255, 255, 255})) << "the card";
     EXPECT_TRUE(IsNear(image.AtScreen(360, 560), {0x4C, 0xD9, 0x64, 255}, 40)) << "the sound switch, on";
     EXPECT_FALSE(IsNear(image.AtScreen(20, 20), {0x6E, 0x9B, 0xD1, 255})) << "the shade over the backdrop";
+
+    for (Vector2 at : {Vector2{398, 560}, Vector2{398, 460}, Vector2{398, 360}}) {
+        Input::PressFinger(0, at);
+        Frames();
+        Input::ReleaseFinger(0, at);
+        Frames();
+    }
+    Advance(0.4);
+    const Image off = Shoot("settings-popup-off");
+    EXPECT_TRUE(IsNear(off.AtScreen(430, 560), {0xC9, 0xCE, 0xD8, 255}, 40)) << "the sound switch, off";
 }
 
 TEST_F(ControlsLook, EveryOtherPopupHasALook)
