@@ -15,10 +15,10 @@ using namespace Testing;
 using namespace Orvane;
 
 template <class State>
-std::shared_ptr<State> Named(std::string name)
+std::shared_ptr<State> Named(const char* name)
 {
     auto state = std::make_shared<State>();
-    state->name = std::move(name);
+    state->name = name;
     return state;
 }
 

@@ -31,7 +31,7 @@ constexpr float WinSeconds = 1.5f;
 void Boss::Init(GameManager& gameManager)
 {
     characterBase = Ref<CharacterBase>(gameManager.GetPlayer());
-    InitLook(gameManager);
+    InitLook();
     isKing = true;
 }
 

@@ -28,7 +28,7 @@ void Enemy::Init(GameManager& gameManager)
 {
     isKing = false;
     characterBase = Ref<CharacterBase>(gameManager.GetPlayer());
-    InitLook(gameManager);
+    InitLook();
     // The copies are made at the first update, so this finds none yet.
     if (initialState)
         ChangeState(*initialState);

@@ -89,7 +89,8 @@ void EnemyBase::ChangeState(const EnemyStateBase& targetState)
 {
     std::shared_ptr<EnemyStateBase> found;
     for (const std::shared_ptr<EnemyStateBase>& state : _stateBases) {
-        if (typeid(*state) == typeid(targetState)) {
+        const EnemyStateBase& clone = *state;
+        if (typeid(clone) == typeid(targetState)) {
             found = state;
             break;
         }
@@ -103,7 +104,7 @@ void EnemyBase::ChangeState(const EnemyStateBase& targetState)
     found->OnEnter();
 }
 
-void EnemyBase::InitLook(GameManager& /*gameManager*/)
+void EnemyBase::InitLook()
 {
     const Ref<CharacterUpgrade> upgrade = characterUpgrade();
     if (!upgrade)

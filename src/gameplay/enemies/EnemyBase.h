@@ -96,7 +96,7 @@ public:
 
 protected:
     /// The wiring that the enemy and the boss share: the upgrade's owner, the bar and the look for the health.
-    void InitLook(GameManager& gameManager);
+    void InitLook();
     /// The attack test: whether a player below the enemy's health stands on the ground in its ray.
     bool CanAttack();
     /// The player the ray meets now, if any.
