@@ -1,0 +1,46 @@
+#pragma once
+
+/// The part of the game state, level and scene services that the menus call. It stands in for those services until
+/// they are in the tree, and then gives way to their own headers.
+
+// Two definitions of one service would build and then fail at run time.
+#if __has_include("levels/game/GameService.h")
+#error "The game flow's services are in the tree: include their headers in place of this one"
+#endif
+
+#include "core/registry/BaseService.h"
+
+namespace Orvane::GameSystem {
+
+class GameService : public BaseService<GameService> {
+public:
+    static constexpr int ExecutionOrder = -99;
+
+    virtual void StartGame() = 0;
+};
+
+} // namespace Orvane::GameSystem
+
+namespace Orvane::LevelSystem {
+
+class LevelService : public BaseService<LevelService> {
+public:
+    static constexpr int ExecutionOrder = -99;
+
+    /// The saved counter, from 0; levels are shown to the player from 1.
+    virtual int CurrentLevelNumber() const = 0;
+};
+
+} // namespace Orvane::LevelSystem
+
+namespace Orvane::SceneSystem {
+
+class SceneService : public BaseService<SceneService> {
+public:
+    static constexpr int ExecutionOrder = -99;
+
+    virtual void LoadGameScene(bool showAds) = 0;
+    virtual void CleanAndReload() = 0;
+};
+
+} // namespace Orvane::SceneSystem

@@ -1,0 +1,16 @@
+#include "levels/menus/RetryButtonHandler.h"
+
+#include "levels/menus/FlowServices.h"
+
+namespace Orvane::StandardUiComponents {
+
+void RetryButtonHandler::OnRetryButtonClick()
+{
+    if (_isClicked)
+        return;
+    _isClicked = true;
+    if (const Engine::Ref<SceneSystem::SceneService> scenes = Vyra::GetService<SceneSystem::SceneService>())
+        scenes->CleanAndReload();
+}
+
+} // namespace Orvane::StandardUiComponents
