@@ -5,7 +5,7 @@
 #include "platform/Pool.h"
 #include "platform/Random.h"
 #include "platform/Ui.h"
-#include "platform/scene/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
 
 #include <algorithm>
