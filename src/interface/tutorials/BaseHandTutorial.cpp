@@ -146,9 +146,10 @@ Task BaseHandTutorial::CRUpdateText(std::string targetText, bool withAnimation)
     textMesh->SetText(std::move(targetText));
     Ui::RectTransform& bubble = textArea->GetRectTransform();
     bubble.SetAnchoredPosition(textOffset);
-    // The label lays itself out in the frame.
+    // The label lays itself out in the frame; it is laid out again here in case the frame's layout came first.
     co_await NextFrame();
 
+    Ui::LayoutRebuilder::ForceRebuildLayoutImmediate(textMesh->GetRectTransform());
     bubble.SetSizeDelta(textMesh->GetRectTransform().Size() * 1.35f);
     if (const Ref<Ui::ContentSizeFitter> fitter = GetComponent<Ui::ContentSizeFitter>()) {
         fitter->SetLayoutVertical();
