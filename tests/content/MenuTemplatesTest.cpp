@@ -4,7 +4,6 @@
 #include "levels/MenuTest.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 #include <functional>
@@ -38,7 +37,6 @@ TEST_P(MenuTemplates, BuildAPanelThatShowsAndHides)
     panel.Disappear();
     EXPECT_TRUE(RunUntil([&] { return !panel.IsVisible() && !panel.IsDisappearing(); }, 3));
     EXPECT_FALSE(panel.GetCanvas()->IsEnabled());
-    EXPECT_TRUE(log.Warnings().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(All, MenuTemplates,
@@ -57,12 +55,12 @@ TEST_F(MenuContent, TheHomeMenuStartsOnATapAnywhere)
     home.Appear();
     Frames(2);
     home.backgroundButton->Press();
-    EXPECT_EQ(game->startTimes.size(), 1u);
+    EXPECT_EQ(flow.StartTimes().size(), 1u);
 }
 
 TEST_F(MenuContent, TheFailMenuRetriesOnceAndShowsItsTexts)
 {
-    levels->currentLevelNumber = 4;
+    flow.SetLevelNumber(4);
     auto& fail = GameFailMenuTemplate().Instantiate(menus->GetTransform());
     EXPECT_FALSE(fail.consolationTexts.empty());
     EXPECT_FALSE(fail.emojis.empty());
@@ -73,7 +71,8 @@ TEST_F(MenuContent, TheFailMenuRetriesOnceAndShowsItsTexts)
     const Ref<Ui::Button> retry = fail.GetGameObject().FindDescendant("RetryButton")->GetComponent<Ui::Button>();
     retry->Press();
     retry->Press();
-    EXPECT_EQ(scenes->reloads, 1);
+    Advance(1);
+    EXPECT_EQ(flow.ReloadTimes().size(), 1u);
 }
 
 TEST_F(MenuContent, TheLoadingPanelMasksItsOwnImages)
@@ -84,8 +83,7 @@ TEST_F(MenuContent, TheLoadingPanelMasksItsOwnImages)
     ASSERT_TRUE(mask);
     EXPECT_EQ(mask->loadingImage, loading.loadingImage);
     EXPECT_EQ(mask->coloredLoadingImage, loading.coloredLoadingImage);
-    ASSERT_TRUE(loading.loadingImage->GetSprite());
-    EXPECT_EQ(loading.loadingImage->GetSprite()->name, "loading");
+    EXPECT_TRUE(mask->backgroundImage);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ using Orvane::PanelSystem::FadePanelExtension;
 
 class Home : public MenuTest {
 protected:
-    /// Shown at the end of the frame that makes it, as the game state service shows it.
+    /// The game state service shows it at the end of its first frame.
     HomeMenu& MakeHome(bool autoStart = true, float appearSeconds = 0)
     {
         HomeMenu& home = MakeMenu<HomeMenu>("HomeMenu", [&](GameObject& root, HomeMenu& menu) {
@@ -25,13 +25,12 @@ protected:
             if (appearSeconds > 0)
                 root.AddComponent<FadePanelExtension>().appearDuration = appearSeconds;
         });
-        menus->Show<HomeMenu>(std::nullopt, std::nullopt, true);
         return home;
     }
 
     void Tap(HomeMenu& home) { home.backgroundButton->Press(); }
 
-    const std::vector<double>& Starts() const { return game->startTimes; }
+    const std::vector<double>& Starts() const { return flow.StartTimes(); }
 };
 
 class HomeAtFrameRate : public Home, public ::testing::WithParamInterface<int> {
@@ -105,8 +104,9 @@ TEST_F(Home, StartingToHideStopsThePendingStart)
 
 TEST_F(Home, StaysWhenThereIsNoGameToStart)
 {
-    DestroyImmediate(*game);
+    flow.RemoveGameService();
     HomeMenu& home = MakeHome();
+    menus->Show<HomeMenu>();
     Advance(0.5);
     EXPECT_EQ(log.Count("There is no service like : Orvane.GameSystem.GameService"), 1);
     EXPECT_TRUE(home.IsVisible());

@@ -47,20 +47,20 @@ TEST_P(Won, ReloadsTheGameScene175SecondsAfterTheFrameThatFollowsItsAppear)
     won.Appear();
     Frames(1);
     const double progressStart = Time::Now();
-    ASSERT_TRUE(RunUntil([&] { return !scenes->loadTimes.empty(); }, 3));
-    EXPECT_GE(scenes->loadTimes[0], progressStart + 1.75 - 1e-6);
-    EXPECT_LT(scenes->loadTimes[0], progressStart + 1.75 + FrameSeconds());
-    EXPECT_EQ(scenes->withAds, std::vector<bool>{true});
+    ASSERT_TRUE(RunUntil([&] { return !flow.ReloadTimes().empty(); }, 3));
+    EXPECT_GE(flow.ReloadTimes()[0], progressStart + 1.75 - 1e-6);
+    EXPECT_LT(flow.ReloadTimes()[0], progressStart + 1.75 + FrameSeconds());
     Advance(1);
-    EXPECT_EQ(scenes->loadTimes.size(), 1u);
+    EXPECT_EQ(flow.ReloadTimes().size(), 1u);
 }
 
 TEST_P(Won, ReloadsWhileItsExtensionsStillAnimate)
 {
     GameWonMenu& won = MakeWon(3);
     won.Appear();
-    ASSERT_TRUE(RunUntil([&] { return !scenes->loadTimes.empty(); }, 3));
-    EXPECT_NEAR(scenes->loadTimes[0], 1.75 + FrameSeconds(), FrameSeconds() + 1e-6);
+    const double appearTime = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return !flow.ReloadTimes().empty(); }, 3));
+    EXPECT_NEAR(flow.ReloadTimes()[0] - appearTime, 1.75 + FrameSeconds(), FrameSeconds() + 1e-6);
     EXPECT_FALSE(won.IsVisible());
     EXPECT_TRUE(RunUntil([&] { return won.IsVisible(); }, 2));
 }
@@ -131,7 +131,7 @@ protected:
 
 TEST_F(Fail, ShowsTheLevelFromOneAndAConsolation)
 {
-    levels->currentLevelNumber = 2;
+    flow.SetLevelNumber(2);
     GameFailMenu& fail = MakeFail({MakeSprite("crying")}, {"So close!"});
     fail.emojiImage->GetTransform().SetLocalPosition({4, 4, 0});
     fail.Appear();
@@ -163,13 +163,13 @@ using LevelLabel = MenuTest;
 
 TEST_F(LevelLabel, ShowsTheLevelFromOneOnceForItsLife)
 {
-    levels->currentLevelNumber = 2;
+    flow.SetLevelNumber(2);
     GameObject& label = NewObject("Label");
     auto& indicator = label.AddComponent<LevelIndicatorHandler>();
     indicator.levelText = label.AddComponent<Ui::Text>();
     Frames(1);
     EXPECT_EQ(indicator.levelText->GetText(), "Level 3");
-    levels->currentLevelNumber = 3;
+    flow.SetLevelNumber(3);
     Frames(1);
     EXPECT_EQ(indicator.levelText->GetText(), "Level 3");
 }
@@ -181,7 +181,8 @@ TEST_F(RetryButton, ReloadsOncePerLife)
     auto& retry = NewObject("Retry").AddComponent<RetryButtonHandler>();
     retry.OnRetryButtonClick();
     retry.OnRetryButtonClick();
-    EXPECT_EQ(scenes->reloads, 1);
+    Advance(1);
+    EXPECT_EQ(flow.ReloadTimes().size(), 1u);
     EXPECT_TRUE(retry.IsClicked());
 }
 

@@ -22,11 +22,10 @@ Engine::Template<LoadingPanel> LoadingPanelTemplate()
                 mask.backgroundImage = Shade(root, MenuColor("loadingBackground"));
                 // Taps do not reach what loads behind it.
                 mask.backgroundImage->SetRaycastTarget(true);
+                // Both take the sprite and the colour of the template's settings when they are enabled.
                 panel.loadingImage = mask.loadingImage = Picture(root, "Loading", {0.5f, 0.5f}, {0, 0}, {220, 220});
                 panel.coloredLoadingImage = mask.coloredLoadingImage =
                     Picture(root, "ColoredLoading", {0.5f, 0.5f}, {0, 0}, {220, 220});
-                for (Engine::Ui::Image* image : {&*panel.loadingImage, &*panel.coloredLoadingImage})
-                    image->SetSprite("loading");
                 return panel;
             }};
 }

@@ -1,12 +1,16 @@
 #pragma once
 
-/// The part of the game state, level and scene services that the menus call. It stands in for those services until
-/// they are in the tree, and then gives way to their own headers.
+/// The game state, level and scene services that the menus call: their own headers once they are in the tree, and
+/// until then a stand-in for the part of them that the menus use. Never both, or two definitions of one service would
+/// build and then fail at run time.
 
-// Two definitions of one service would build and then fail at run time.
 #if __has_include("levels/game/GameService.h")
-#error "The game flow's services are in the tree: include their headers in place of this one"
-#endif
+
+#include "levels/game/GameService.h"
+#include "levels/level/LevelService.h"
+#include "levels/scenes/SceneService.h"
+
+#else
 
 #include "core/registry/BaseService.h"
 
@@ -44,3 +48,5 @@ public:
 };
 
 } // namespace Orvane::SceneSystem
+
+#endif
