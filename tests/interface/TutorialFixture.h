@@ -11,6 +11,17 @@ namespace Testing {
 
 using namespace Orvane::TutorialSystem;
 
+/// The hand of the plain tutorials, made by code.
+inline std::shared_ptr<const Ui::Sprite> TestHand()
+{
+    Ui::Sprite hand;
+    hand.name = "test-hand";
+    hand.size = {100, 120};
+    hand.pivot = {.4f, .9f};
+    Ui::Sprites::Register(hand);
+    return Ui::Sprites::Load("test-hand");
+}
+
 /// A plain tutorial of kind `T`: a hand and its shadow in their container, a bubble with a label that fits its text,
 /// and the circle or animator of the kinds that need one. It starts see-through, as a tutorial's template does.
 template <class T>
@@ -26,11 +37,11 @@ Template<BaseHandTutorial> PlainTutorial()
                 GameObject& shadow = container.CreateChild("Shadow");
                 shadow.AddComponent<Ui::RectTransform>().SetAnchoredPosition({-10, -10});
                 tutorial.shadowImage = shadow.AddComponent<Ui::Image>();
-                tutorial.shadowImage->SetSprite(Ui::Sprites::Load("test-hand"));
+                tutorial.shadowImage->SetSprite(TestHand());
                 GameObject& hand = container.CreateChild("Hand");
                 hand.AddComponent<Ui::RectTransform>();
                 tutorial.handImage = hand.AddComponent<Ui::Image>();
-                tutorial.handImage->SetSprite(Ui::Sprites::Load("test-hand"));
+                tutorial.handImage->SetSprite(TestHand());
 
                 GameObject& bubble = root.CreateChild("Bubble");
                 bubble.AddComponent<Ui::RectTransform>();
@@ -60,11 +71,6 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        Ui::Sprite hand;
-        hand.name = "test-hand";
-        hand.size = {100, 120};
-        hand.pivot = {.4f, .9f};
-        Ui::Sprites::Register(hand);
 
         GameObject& canvas = NewObject("Canvas");
         canvas.AddComponent<Ui::Canvas>();
