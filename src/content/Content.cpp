@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/currency/CurrencyTemplates.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/MetaScene.h"
@@ -12,6 +13,7 @@ namespace Orvane::Content {
 void Register(Engine::Runtime& runtime)
 {
     AddCoreStartHooks(runtime);
+    RegisterCurrencies();
     RegisterSettingsAssets();
     Engine::Scenes::Register(MainScenePath, &BuildMainScene);
     Engine::Scenes::Register(GameScenePath, &BuildGameScene);

@@ -1,5 +1,6 @@
 #include "content/levels/LevelFiles.h"
 
+#include "content/levels/LevelCanvasTemplate.h"
 #include "content/levels/LevelStage.h"
 #include "levels/handlers/PrefabLevelHandler.h"
 #include "levels/level/PrefabLevel.h"
@@ -117,6 +118,7 @@ std::shared_ptr<LevelSystem::LevelBase> LoadLevelFile(const std::string& path)
                 auto& stage = root.CreateChild("Stage").AddComponent<LevelStage>();
                 stage.file = path;
                 stage.startLevel = startLevel;
+                LevelCanvasTemplate().Instantiate(root.GetTransform());
                 return root;
             });
         return level;

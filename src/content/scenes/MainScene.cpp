@@ -5,6 +5,7 @@
 #include "core/data/DataService.h"
 #include "core/score/ScoreService.h"
 #include "interface/panels/PanelService.h"
+#include "levels/currency/CurrencyService.h"
 #include "levels/scenes/SceneService.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -19,6 +20,7 @@ void BuildMainScene(Engine::Scene& scene)
     services.AddComponent<DataSystem::DataService>();
     services.AddComponent<Services::ScoreService>();
     services.AddComponent<SceneSystem::SceneService>();
+    services.AddComponent<CurrencySystem::CurrencyService>();
 
     Engine::GameObject& interface = scene.CreateObject("Interface");
     interface.AddComponent<Engine::Ui::CanvasScaler>();

@@ -16,7 +16,7 @@ using namespace TutorialSystem;
 
 std::shared_ptr<const Json> Tuning()
 {
-    return Resources::Cached("TutorialTuning", [] { return ReadDataFile("tuning/tutorials.json"); });
+    return TutorialTuning();
 }
 
 Color TuningColor(const char* part, const char* name)
@@ -146,6 +146,11 @@ std::shared_ptr<const AnimatorController> FigureEight()
 }
 
 } // namespace
+
+std::shared_ptr<const Json> TutorialTuning()
+{
+    return Resources::Cached("TutorialTuning", [] { return ReadDataFile("tuning/tutorials.json"); });
+}
 
 Template<TapHandTutorial> TapHandTutorialTemplate()
 {

@@ -12,6 +12,9 @@
 #include "interface/tutorials/TextTutorial.h"
 #include "platform/scene/Template.h"
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
 #include <vector>
 
 namespace Orvane::Content {
@@ -23,6 +26,9 @@ Engine::Template<TutorialSystem::EightSlideHandTutorial> EightSlideHandTutorialT
 Engine::Template<TutorialSystem::TextTutorial> TextTutorialTemplate();
 /// The level's header, in a larger type.
 Engine::Template<TutorialSystem::HeaderTextTutorial> HeaderTextTutorialTemplate();
+
+/// Read once, and kept while anything holds it.
+std::shared_ptr<const nlohmann::json> TutorialTuning();
 
 /// One of each kind, for the tutorial service's list.
 std::vector<Engine::Template<TutorialSystem::BaseHandTutorial>> TutorialTemplates();
