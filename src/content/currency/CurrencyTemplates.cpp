@@ -70,7 +70,7 @@ Template<VyraFlow::VyraFlowPiece> VyraPieceTemplate(std::string_view currency)
 
 Template<CurrencyPanelHandler> CurrencyPanelTemplate(std::shared_ptr<CurrencyScriptable> currency)
 {
-    return {"CurrencyPanel", [currency](GameObject& root) -> CurrencyPanelHandler& {
+    return {"CurrencyPanel", [currency = std::move(currency)](GameObject& root) -> CurrencyPanelHandler& {
                 const Json& look = PanelLook(*currency);
                 const float height = look.at("height").get<float>();
                 const float iconSize = look.at("iconSize").get<float>();

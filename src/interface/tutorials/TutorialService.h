@@ -22,7 +22,7 @@ public:
 
     /// The authored canvas, else the service's own.
     Engine::Ref<Engine::Ui::Canvas> GetCanvas();
-    void SetCanvas(Engine::Ref<Engine::Ui::Canvas> value) { canvas = std::move(value); }
+    void SetCanvas(Engine::Ref<Engine::Ui::Canvas> value) { canvas = value; }
     const std::vector<Engine::Template<BaseHandTutorial>>& HandTutorialPrefabs() const { return handTutorialPrefabs; }
     std::vector<Engine::Ref<IHandTutorial>> HandTutorials() const { return Items(); }
 
