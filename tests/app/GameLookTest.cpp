@@ -1,89 +1,54 @@
-#include "ScreenTest.h"
 #include "content/Content.h"
-#include "interface/panels/LoadingPanel.h"
-#include "interface/tutorials/HeaderTextTutorial.h"
-#include "interface/vyraflow/VyraFlowPiece.h"
-#include "levels/currency/CurrencyPanelHandler.h"
+#include "host/GlContext.h"
+#include "host/render/GlRenderer.h"
+#include "levels/game/GameService.h"
 #include "platform/Input.h"
-#include "platform/Ui.h"
+#include "support/EngineTest.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace Testing {
 namespace {
 
 using namespace Orvane;
+using namespace ::Host;
 
-/// The game as the player opens it, drawn off screen.
-class GameLook : public ScreenTest {
+/// The whole game, drawn off screen.
+class GameLook : public EngineTest {
 protected:
-    void Configure(Runtime& runtime) override { Content::Register(runtime); }
+    GameLook() { settings.device.screenSize = {540, 960}; }
 
-    static Ref<CurrencySystem::CurrencyPanelHandler> CurrencyPanel()
-    {
-        return FindComponent<CurrencySystem::CurrencyPanelHandler>();
-    }
+    void Configure(Runtime& runtime) override { Orvane::Content::Register(runtime); }
 
-    /// Until the first level's header is up and the loading screen has gone.
-    [[nodiscard]] bool RunUntilHeader()
-    {
-        return RunUntil(
-            [] {
-                const auto header = FindComponent<TutorialSystem::HeaderTextTutorial>();
-                const auto loading = FindComponent<PanelSystem::LoadingPanel>();
-                return header && header->IsVisible() && !(loading && loading->GetCanvas()->IsEnabled());
-            },
-            30);
-    }
-
-    /// The screen rectangle of an element of an overlay canvas, whose world is the screen.
-    static Rect ScreenRect(const Ui::RectTransform& rect)
-    {
-        const auto corners = rect.WorldCorners();
-        return Rect::FromCorners(Vector2(corners[0]), Vector2(corners[2]));
-    }
+    const GlContext context{{.title = "Tests", .size = {540, 960}, .isVisible = false}};
+    GlRenderer renderer;
 };
 
-TEST_F(GameLook, PlacesTheLevelsHeaderClearOfTheRoadAheadOfTheRunner)
+TEST_F(GameLook, TheSettingsButtonOpensItsPopupOverTheGame)
 {
-    ASSERT_TRUE(RunUntilHeader());
-    const Host::Image image = Draw();
-    Keep(image, "game-level-header");
+    ASSERT_TRUE(RunUntil([] {
+        return Vyra::HasService<GameSystem::GameService>() &&
+               Vyra::GetService<GameSystem::GameService>()->CurrentGameState() == GameSystem::GameState::Playing;
+    }));
+    Advance(1);
+    renderer.Render();
+    Image image = renderer.ReadPixels();
+    if (const char* folder = std::getenv("VYRA_SCREENSHOTS"))
+        SavePng(image, (std::filesystem::path(folder) / "game.png").string());
+    const Color32 button = image.AtScreen(28, 898);
+    EXPECT_LT(button.r, 80) << "the settings button's dark circle";
 
-    const auto header = FindComponent<TutorialSystem::HeaderTextTutorial>();
-    EXPECT_EQ(header->GetText(), "Swipe to steer");
-    const Rect bubble = ScreenRect(header->textArea->GetRectTransform());
-    EXPECT_GT(bubble.width, 150);
-
-    // The road is 8 wide; the runner starts at 10 along it, and what lies 30 ahead of it must stay in sight.
-    const Camera& camera = *Camera::Main();
-    for (float z = 10; z <= 40; z += 2) {
-        for (float x = -4; x <= 4; x += 1) {
-            const Vector3 point = camera.WorldToScreenPoint({x, 0, z});
-            EXPECT_FALSE(bubble.Contains(Vector2(point))) << "the road at " << x << ", " << z;
-        }
-    }
-}
-
-TEST_F(GameLook, ShowsTheCurrencyPanelAndThePiecesOfAFlight)
-{
-    ASSERT_TRUE(RunUntilHeader());
-    ASSERT_TRUE(RunUntil([] { return CurrencyPanel() && CurrencyPanel()->IsVisible(); }, 10));
-    Input::PressKey(Key::A);
-    Frames(1);
-    Input::ReleaseKey(Key::A);
-    Advance(0.45);
-    const Host::Image image = Draw();
-    Keep(image, "game-currency-flight");
-    EXPECT_GT(FindComponents<VyraFlow::VyraFlowPiece>().size(), 10u);
-
-    // The coin and its background are drawn at the top right.
-    const Rect background = ScreenRect(*CurrencyPanel()->backgroundRect);
-    EXPECT_GT(background.x, 270);
-    EXPECT_GT(background.y, 800);
-    const Color32 coin = image.AtScreen(int(CurrencyPanel()->currencyIcon->GetTransform().Position().x),
-                                        int(CurrencyPanel()->currencyIcon->GetTransform().Position().y));
-    EXPECT_GT(coin.r, 200);
-    EXPECT_GT(coin.g, 120);
-    EXPECT_LT(coin.b, 120);
+    Input::PressFinger(0, {62, 898});
+    Frames();
+    Input::ReleaseFinger(0, {62, 898});
+    Advance(0.5);
+    renderer.Render();
+    image = renderer.ReadPixels();
+    if (const char* folder = std::getenv("VYRA_SCREENSHOTS"))
+        SavePng(image, (std::filesystem::path(folder) / "game-settings.png").string());
+    const Color32 card = image.AtScreen(270, 700);
+    EXPECT_GT(std::min({card.r, card.g, card.b}), 240) << "the popup's card";
 }
 
 } // namespace

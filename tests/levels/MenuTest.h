@@ -1,17 +1,11 @@
 #pragma once
 
+#include "FlowOnServices.h"
 #include "interface/menus/MenuService.h"
 #include "interface/panels/PanelService.h"
 #include "levels/menus/GamePlayMenu.h"
 #include "platform/ui/Canvas.h"
 #include "support/EngineTest.h"
-
-// The game flow's own services once they are in the tree, and small fakes of them before.
-#if __has_include("levels/game/GameService.h")
-#include "FlowOnServices.h"
-#else
-#include "FlowOnFakes.h"
-#endif
 
 namespace Testing {
 

@@ -1,8 +1,11 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/audio/MusicCue.h"
+#include "content/hud/SettingsButtonTemplate.h"
 #include "content/menus/MenuTemplates.h"
 #include "content/tutorials/TutorialTemplates.h"
 #include "interface/menus/MenuService.h"
+#include "interface/music/MusicType.h"
 #include "interface/tutorials/TutorialService.h"
 #include "levels/cameras/CameraService.h"
 #include "levels/game/GameService.h"
@@ -61,6 +64,14 @@ void BuildGameScene(Engine::Scene& scene)
     tutorials.AddComponent<Engine::Ui::CanvasScaler>();
     tutorials.AddComponent<Engine::Ui::Canvas>().sortingOrder = 1;
     tutorials.AddComponent<TutorialSystem::TutorialService>().handTutorialPrefabs = TutorialTemplates();
+
+    Engine::GameObject& hud = scene.CreateObject("Hud");
+    hud.AddComponent<Engine::Ui::CanvasScaler>();
+    hud.AddComponent<Engine::Ui::Canvas>().sortingOrder = 10;
+    SettingsButtonTemplate().Instantiate(hud.GetTransform());
+
+    scene.CreateObject("Music").AddComponent<MusicCue>().musicName =
+        std::string(MusicSystem::MusicType::Common::GamePlay);
 }
 
 } // namespace Orvane::Content

@@ -1,7 +1,9 @@
 #include "levels/menus/GameFailMenu.h"
 
 #include "core/extensions/IEnumerableExtensions.h"
-#include "levels/menus/FlowServices.h"
+#include "levels/game/GameService.h"
+#include "levels/level/LevelService.h"
+#include "levels/scenes/SceneService.h"
 #include "platform/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,6 +1,8 @@
 #include "levels/menus/RetryButtonHandler.h"
 
-#include "levels/menus/FlowServices.h"
+#include "levels/game/GameService.h"
+#include "levels/level/LevelService.h"
+#include "levels/scenes/SceneService.h"
 
 namespace Orvane::StandardUiComponents {
 
