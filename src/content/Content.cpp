@@ -10,11 +10,11 @@
 
 namespace Orvane::Content {
 
-void Register(Engine::Runtime& runtime)
+void Register(Engine::Runtime& runtime, const ContentOptions& options)
 {
     AddCoreStartHooks(runtime);
     RegisterCurrencies();
-    RegisterSettingsAssets();
+    RegisterSettingsAssets(options.onlyLevelFile);
     Engine::Scenes::Register(MainScenePath, &BuildMainScene);
     Engine::Scenes::Register(GameScenePath, &BuildGameScene);
     Engine::Scenes::Register(MetaScenePath, &BuildMetaScene);

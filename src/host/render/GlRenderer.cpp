@@ -851,6 +851,23 @@ struct GlRenderer::Impl {
                               reinterpret_cast<const void*>(offsetof(TextMesh::Vertex, position)));
         glVertexAttribPointer(Loc::Uv, 2, GL_FLOAT, GL_FALSE, sizeof(TextMesh::Vertex),
                               reinterpret_cast<const void*>(offsetof(TextMesh::Vertex, uv)));
+
+        // The outline is the text drawn in its colour, nudged round each way, just behind the text itself.
+        if (const Color outline = text.OutlineColor(); outline.a > 0) {
+            const float reach = text.outlineWidth * text.characterSize;
+            for (int i = 0; i < 8; ++i) {
+                const float angle = float(i) * Pi / 4;
+                const Matrix4 nudged =
+                    model * Compose({std::cos(angle) * reach, std::sin(angle) * reach, reach * 0.05f});
+                UseFlat(camera.WorldToClipMatrix() * nudged, nudged, FlatMode::Glyphs,
+                        outline.WithAlpha(outline.a * color.a));
+                SetFlatFog(&camera, false);
+                glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+                Count(GLsizei(indices.size()));
+            }
+            UseFlat(camera.WorldToClipMatrix() * model, model, FlatMode::Glyphs, color);
+            SetFlatFog(&camera, false);
+        }
         glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
         Count(GLsizei(indices.size()));
     }
