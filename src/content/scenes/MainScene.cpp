@@ -13,6 +13,7 @@
 #include "interface/panels/PanelService.h"
 #include "interface/popups/PopupService.h"
 #include "interface/sound/SoundService.h"
+#include "levels/currency/CurrencyService.h"
 #include "levels/scenes/SceneService.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/scene/Scene.h"
@@ -28,6 +29,7 @@ void BuildMainScene(Engine::Scene& scene)
     services.AddComponent<DataSystem::DataService>();
     services.AddComponent<Services::ScoreService>();
     services.AddComponent<SceneSystem::SceneService>();
+    services.AddComponent<CurrencySystem::CurrencyService>();
 
     Engine::GameObject& interface = scene.CreateObject("Interface");
     interface.AddComponent<Engine::Ui::CanvasScaler>();
