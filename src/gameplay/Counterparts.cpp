@@ -90,7 +90,8 @@ void CharacterBase::SetProgressBar(int impactValue, float duration)
 void CharacterBase::ChangeState(const CharacterStateBase& targetState)
 {
     for (const std::shared_ptr<CharacterStateBase>& clone : _stateBases) {
-        if (typeid(*clone) == typeid(targetState)) {
+        const CharacterStateBase& state = *clone;
+        if (typeid(state) == typeid(targetState)) {
             Enter(clone);
             return;
         }
