@@ -1,4 +1,4 @@
-#include "content/Content.h"
+#include "content/showcase/ShowcaseScene.h"
 #include "host/GlContext.h"
 #include "host/render/GlRenderer.h"
 #include "platform/Render.h"
@@ -9,10 +9,10 @@ namespace {
 
 using namespace ::Host;
 
-/// The scene the game opens on, drawn off screen as the player would see it.
+/// The showcase scene, drawn off screen as the player would see it.
 class Showcase : public EngineTest {
 protected:
-    void Configure(Runtime& runtime) override { Orvane::Content::Register(runtime); }
+    void Configure(Runtime& /*runtime*/) override { Orvane::Content::RegisterShowcaseScene(); }
 };
 
 TEST_F(Showcase, AFrameShowsItsShapesWithinTheDrawingBudget)
