@@ -68,6 +68,7 @@ protected:
     static std::vector<float> Xs(const std::vector<Ref<Column>>& columns)
     {
         std::vector<float> xs;
+        xs.reserve(columns.size());
         for (const Ref<Column>& column : columns)
             xs.push_back(column->GetTransform().Position().x);
         return xs;
