@@ -1,6 +1,9 @@
 #include "content/levels/LevelBuilder.h"
 
+#include "content/levels/RoadMesh.h"
 #include "content/levels/TrackObjects.h"
+#include "content/objects/ObjectTuning.h"
+#include "content/objects/Parts.h"
 #include "gameplay/cameras/CameraFollower.h"
 #include "gameplay/characters/Player.h"
 #include "gameplay/track/JunctionSwitch.h"
@@ -125,6 +128,7 @@ GameManager& BuildLevel(GameObject& root, const LevelFile& level, const Template
     for (std::size_t i = 0; i < level.tracks.size(); ++i) {
         auto& track = tracksObject.CreateChild(level.tracks[i].name).AddComponent<SplineTrack>();
         track.SetPoints(joined[i]);
+        Content::Parts::Solid(track.GetTransform(), "Road", Content::RoadMesh(track, Content::Tuning().roadWidth), {});
         tracks.emplace_back(track);
     }
     const auto trackNamed = [&](std::string_view name) { return tracks[IndexOf(level, name)]; };
