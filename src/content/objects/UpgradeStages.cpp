@@ -51,8 +51,7 @@ CharacterUpgrade& AddUpgradeStages(GameObject& character, const UpgradeMounts& m
     upgrade.characterMeshRenderers = mounts.body;
 
     const std::vector<StageTuning>& stages = Tuning().stages;
-    for (std::size_t i = 0; i < stages.size(); ++i) {
-        const StageTuning& tuning = stages[i];
+    for (const StageTuning& tuning : stages) {
         CharacterUpgradeProp stage;
         stage.range = tuning.range;
         stage.skinScale = tuning.skinScale;
