@@ -21,6 +21,9 @@ namespace Orvane::Content {
 
 namespace {
 
+/// The layer of what only the interface camera draws.
+constexpr int InterfaceLayer = 5;
+
 /// The main camera, which the brain drives from the live virtual camera, and the interface camera stacked over it.
 void BuildCameras(Engine::Scene& scene)
 {
@@ -35,6 +38,8 @@ void BuildCameras(Engine::Scene& scene)
     auto& camera = ui.AddComponent<Engine::Camera>();
     camera.renderType = Engine::CameraRenderType::Overlay;
     camera.clearFlags = Engine::CameraClear::Depth;
+    // It draws the interface alone: the world is the main camera's.
+    camera.cullingMask = Engine::MaskOf(InterfaceLayer);
 }
 
 } // namespace
