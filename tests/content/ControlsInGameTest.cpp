@@ -14,8 +14,11 @@
 #include "interface/sound/SoundComponent.h"
 #include "interface/sound/SoundService.h"
 #include "platform/Audio.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Tween.h"
+
+#include <filesystem>
 
 namespace Testing {
 namespace {
@@ -50,6 +53,15 @@ protected:
 
     ControlsInGame() { settings.device.screenSize = {540, 960}; }
 
+    /// One long, empty road, so that a game stays playing for as long as a test taps at its interface.
+    void Configure(Runtime& runtime) override
+    {
+        const std::string level = (std::filesystem::path(_levels.Path()) / "Quiet.json").string();
+        Files::WriteAtomically(level, R"({"id": "Quiet", "tracks": {"main": [[0, 0], [0, 2000]]},
+                                          "objects": [{"kind": "finish", "at": 1990}]})");
+        Orvane::Content::Register(runtime, {level});
+    }
+
     void Tap(Vector2 at)
     {
         Input::PressFinger(0, at);
@@ -69,9 +81,7 @@ protected:
     void Play()
     {
         ASSERT_TRUE(RunUntilReady());
-        ASSERT_TRUE(RunUntil([] {
-            return Game()->CurrentGameState() == GameState::Playing && PanelsAreSettled() && Tweens::ActiveCount() == 0;
-        }));
+        ASSERT_TRUE(RunUntil([] { return Game()->CurrentGameState() == GameState::Playing && PanelsAreSettled(); }));
     }
 
     Ref<PopupSystem::SettingsPopup> OpenSettings()
@@ -90,6 +100,9 @@ protected:
         }
         return false;
     }
+
+private:
+    Files::TemporaryFolder _levels;
 };
 
 TEST_F(ControlsInGame, TheSettingsSwitchesFlipAndStayFlippedAfterARestart)
@@ -160,7 +173,7 @@ TEST_F(ControlsInGame, MusicPlaysOnCrossFadesAndFollowsItsSwitch)
     const Ref<MusicSystem::MusicComponent> menu = Music()->Get("Menu");
     ASSERT_TRUE(game && menu);
     EXPECT_TRUE(game->GetAudioSource().IsPlaying());
-    EXPECT_FLOAT_EQ(game->GetAudioSource().Volume(), game->Volume());
+    EXPECT_TRUE(RunUntil([&] { return game->GetAudioSource().Volume() == game->Volume(); }, 3)) << "it fades in";
 
     // Through the settings popup: off fades out and pauses, on fades back in from where it was.
     OpenSettings();
@@ -197,6 +210,7 @@ TEST_F(ControlsInGame, EveryFeedbackKindRunsThroughItsLifeAndLeavesNothingBehind
 {
     Play();
     const int objects = Scenes::LiveObjectCount();
+    const int tweens = Tweens::ActiveCount();
     const Ref<FeedbackSystem::FeedbackService> feedbacks = Vyra::GetService<FeedbackSystem::FeedbackService>();
     const Ref<FeedbackSystem::TextFeedback> text = feedbacks->Show<FeedbackSystem::TextFeedback>();
     const Ref<ColoredTextFeedback> colored = feedbacks->Create<ColoredTextFeedback>();
@@ -215,7 +229,8 @@ TEST_F(ControlsInGame, EveryFeedbackKindRunsThroughItsLifeAndLeavesNothingBehind
     ASSERT_TRUE(RunUntil([&] { return !text && !colored && !emoji; }, 2));
     Frames();
     EXPECT_EQ(Scenes::LiveObjectCount(), objects);
-    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    // The runner's own tweens come and go meanwhile; the labels' are all gone.
+    EXPECT_LE(Tweens::ActiveCount(), tweens);
     EXPECT_TRUE(feedbacks->Feedbacks().empty());
 }
 

@@ -4,6 +4,8 @@
 #include "content/objects/TrackObjects.h"
 #include "gameplay/columns/ColumnSetValue.h"
 #include "gameplay/columns/DegreeOfDifficultForColumn.h"
+#include "levels/game/GameService.h"
+#include "levels/level/LevelService.h"
 #include "platform/Application.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -35,7 +37,15 @@ protected:
     void SetUp() override
     {
         TrackTest::SetUp();
-        NewObject("Game Manager").AddComponent<GameManager>();
+        GameObject& services = NewObject("Services");
+        auto& game = services.AddComponent<GameSystem::GameService>();
+        services.AddComponent<LevelSystem::LevelService>();
+        game.OnGameStateChanged.Subscribe(services, [this](GameSystem::GameState state) {
+            if (state == GameSystem::GameState::Won || state == GameSystem::GameState::Failed)
+                finishes.push_back(state == GameSystem::GameState::Failed);
+        });
+        // The level's own manager, which ends the level half a second after a column asks.
+        AddGameManager();
     }
 
     ColumnSetValue& Group(std::vector<int> values)
@@ -65,7 +75,9 @@ protected:
     }
 
     std::string StateName() const { return runner->CurrentState() ? runner->CurrentState()->name : ""; }
-    const std::vector<bool>& Finishes() const { return FindComponent<GameManager>()->finishes; }
+    const std::vector<bool>& Finishes() const { return finishes; }
+
+    std::vector<bool> finishes;
 };
 
 TEST_F(Columns, ShowTheirValuesInTheirColoursAtShuffledPlaces)
@@ -154,6 +166,7 @@ TEST_F(Columns, FailARunnerOfLevelZeroInsideAFullTank)
     runner->ChangeState("RunningState");
     ColumnSetValue& group = Group({20});
     Stay(*group.allColumn[0], 0.2);
+    Advance(0.5);
     EXPECT_EQ(Finishes(), std::vector<bool>{true});
     EXPECT_TRUE(group.breakControl);
     EXPECT_EQ(StateName(), "ColumnState");

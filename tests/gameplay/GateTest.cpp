@@ -101,8 +101,7 @@ protected:
 
     std::vector<float> Arrange(bool shuffle, int calls, std::uint64_t seed)
     {
-        GameObject& managerObject = NewObject("Game Manager");
-        GameManager& manager = managerObject.AddComponent<GameManager>();
+        GameManager& manager = AddGameManager();
         manager.SetCurrentDegreeOfDifficultForGate(Content::GateDifficultyAsset());
         GateSetValue& group = Place(Content::GatesTemplate({1, 2, 3, 4}, shuffle), 30);
         const ScopedSeed seeded{std::int64_t(seed)};

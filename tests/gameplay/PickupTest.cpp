@@ -80,7 +80,7 @@ TEST_F(Pickups, TheExamplesLoseTheirSkinAndPlayTheirEffectAndNothingElse)
     EXPECT_TRUE(obstacle.collisionParticle->IsPlaying());
     EXPECT_TRUE(collectable.collisionParticle->IsPlaying());
     EXPECT_EQ(Level(), 4);
-    EXPECT_TRUE(Death().deaths.empty());
+    EXPECT_FALSE(Death().HasDied());
 }
 
 using Platforms = TrackTest;
@@ -92,7 +92,7 @@ TEST_F(Platforms, TakeTheSteeringAndBringTheRunnerToTheMiddle)
     const float roadHeight = platform.roadTrans->Position().y;
     RunPast(31);
     EXPECT_FALSE(runner->canMove);
-    EXPECT_FALSE(runner->isTouchOn);
+    EXPECT_FALSE(runner->IsTouchBound());
     Advance(0.45);
     EXPECT_NEAR(runner->SplineFollower().MotionOffset().x, 0, 1e-4f);
     Advance(0.6);

@@ -3,9 +3,14 @@
 #include "content/objects/LevelBars.h"
 #include "content/objects/StateAssets.h"
 #include "content/objects/UpgradeStages.h"
-#include "gameplay/Counterparts.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/animation/AnimationEventBase.h"
 #include "gameplay/bars/PlayerProgressBar.h"
+#include "gameplay/characters/CharacterSettings.h"
+#include "gameplay/characters/Player.h"
 #include "gameplay/columns/ColumnState.h"
+#include "gameplay/deaths/PlayerDeath.h"
+#include "gameplay/states/CharacterStateBase.h"
 #include "gameplay/upgrades/CharacterUpgrade.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
@@ -62,12 +67,14 @@ protected:
             follower.SetMotionOffset({offset, 0});
             follower.SetFollowSpeed(speed);
             auto& runner = root.AddComponent<Orvane::Player>();
+            runner.SetLimitedMotionPositionX({-3, 3});
             runner.SetCurrentHorizontalValue(offset);
             auto running = std::make_shared<RunningState>();
             running->name = "RunningState";
             runner.states = {running, Orvane::Content::ColumnStateAsset()};
             runner.SetCharacterSettings(std::make_shared<Orvane::CharacterSettings>());
             root.AddComponent<Orvane::PlayerDeath>();
+            root.AddComponent<Orvane::AnimationEventBase>();
             root.AddComponent<RigidBody>().SetKinematic(true);
             auto& body = root.AddComponent<BoxCollider>();
             body.SetSize({1, 2, 1});
@@ -82,6 +89,20 @@ protected:
         upgrade.CheckUpgrade(startLevel, 0, 0, Ease::InOutBack);
         runner = player;
         return player;
+    }
+
+    /// A level's game manager, with a player of its own that stays where it is made.
+    Orvane::GameManager& AddGameManager()
+    {
+        return Build([](GameObject& root) -> Orvane::GameManager& {
+            root.SetName("Game Manager");
+            auto& manager = root.AddComponent<Orvane::GameManager>();
+            manager.playerPrefab = Template<Orvane::Player>("Player", [](GameObject& player) -> Orvane::Player& {
+                player.AddComponent<SplineFollower>();
+                return player.AddComponent<Orvane::Player>();
+            });
+            return manager;
+        });
     }
 
 public:

@@ -1,4 +1,5 @@
 #include "gameplay/bars/PlayerProgressBar.h"
+#include "gameplay/bars/ProgressBarBase.h"
 #include "gameplay/upgrades/CharacterUpgrade.h"
 #include "gameplay/upgrades/CharacterUpgradeManagerWithMeshReplacement.h"
 #include "gameplay/upgrades/CharacterUpgradeManagerWithShowHide.h"

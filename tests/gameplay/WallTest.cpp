@@ -2,10 +2,14 @@
 
 #include "TrackTest.h"
 #include "content/objects/TrackObjects.h"
+#include "gameplay/animation/AnimationEventBase.h"
+#include "gameplay/enemies/Boss.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextMesh.h"
+
+#include <algorithm>
 
 namespace Testing {
 namespace {
@@ -19,16 +23,16 @@ TEST_F(Walls, TheRunnerAttacksAndTheWallBreaksOnTheHitFrameOnce)
     AddRunner(10, 1);
     Wall& wall = Place(Content::WallTemplate(""), 30);
     RunPast(31);
-    EXPECT_EQ(runner->lastAttackType, 0);
+    // The attack waits for its clip's hit frame.
+    EXPECT_TRUE(runner->animationEventBase()->HasPendingAction());
     EXPECT_FALSE(wall.IsBroken());
     EXPECT_TRUE(wall.skin->IsActiveSelf());
 
-    runner->OnAnimationEventTriggered();
+    runner->animationEventBase()->OnAnimationEventTriggered();
     EXPECT_TRUE(wall.IsBroken());
     EXPECT_FALSE(wall.skin->IsActiveSelf());
     EXPECT_TRUE(wall.brokenWall->IsActiveSelf());
     EXPECT_FALSE(wall.GetComponent<Collider>()->IsEnabled());
-    EXPECT_EQ(runner->shakes, 1);
     EXPECT_FALSE(wall.collisionParticle->IsPlaying());
     Advance(0.1);
     EXPECT_TRUE(wall.collisionParticle->IsPlaying());
@@ -39,9 +43,15 @@ TEST_F(Walls, TheRunnerAttacksAndTheWallBreaksOnTheHitFrameOnce)
         fastest = std::max(fastest, Length(brick->Velocity()));
     EXPECT_GT(fastest, 1);
 
-    runner->OnAnimationEventTriggered();
+    // The hit frame's callback stays stored and may run again; the wall breaks once.
+    const int bricksAwake =
+        int(std::ranges::count_if(wall.bricksRb, [](const Ref<RigidBody>& brick) { return !brick->IsSleeping(); }));
+    runner->animationEventBase()->OnAnimationEventTriggered();
     wall.TriggerEnter(*runner);
-    EXPECT_EQ(runner->shakes, 1);
+    EXPECT_FALSE(runner->animationEventBase()->HasPendingAction());
+    EXPECT_EQ(
+        int(std::ranges::count_if(wall.bricksRb, [](const Ref<RigidBody>& brick) { return !brick->IsSleeping(); })),
+        bricksAwake);
 }
 
 TEST_F(Walls, TheFlyingBossBreaksAWallOnItsSecondContact)
@@ -55,7 +65,7 @@ TEST_F(Walls, TheFlyingBossBreaksAWallOnItsSecondContact)
             root.CreateChild("Collider", {0, 1, z}).AddComponent<BoxCollider>();
         return root;
     });
-    boss.GetTransform().SetPosition({0, 0, 27});
+    boss.GetTransform().SetPosition({0, 0, 20});
     Frames(2);
     EXPECT_TRUE(wall.bonusText->GetGameObject().IsActiveSelf());
     EXPECT_EQ(wall.bonusText->Text(), "x2");
@@ -66,12 +76,14 @@ TEST_F(Walls, TheFlyingBossBreaksAWallOnItsSecondContact)
             Frames();
         }
     };
-    flyTo(29.7f);
+    // The wall's trigger reaches 3.5 ahead of it, for the runner's blow to land in time.
+    flyTo(26.7f);
     EXPECT_EQ(wall.BossContacts(), 1);
     EXPECT_FALSE(wall.IsBroken());
-    flyTo(32);
+    flyTo(29);
     EXPECT_TRUE(wall.IsBroken());
-    EXPECT_EQ(boss.GetComponent<Boss>()->wallCollisions, 1);
+    // Tilted once, the first time to the left.
+    EXPECT_EQ(boss.GetComponent<Boss>()->rotateValue, -1);
     EXPECT_FALSE(wall.bonusText->GetGameObject().IsActiveSelf());
     EXPECT_TRUE(wall.collisionParticle->IsPlaying());
 }

@@ -1,7 +1,7 @@
 #include "content/objects/ObjectTuning.h"
 #include "content/objects/Parts.h"
 #include "content/objects/TrackObjects.h"
-#include "gameplay/Counterparts.h"
+#include "gameplay/states/StateChanger.h"
 #include "platform/Animation.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Shapes.h"

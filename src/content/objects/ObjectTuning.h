@@ -114,11 +114,15 @@ struct WallTuning {
     Engine::Color standardPentagramColor = Engine::Color::White;
     Engine::Color bonusPentagramColor = Engine::Color::White;
     float textSize = 0.6f;
+    /// How far ahead of the wall the runner's touch begins its attack, so that the blow lands before the runner reaches
+    /// the wall.
+    float approach = 3.5f;
 
     static constexpr auto Fields()
     {
         using Engine::Field;
         return std::tuple{Field("height", &WallTuning::height),
+                          Field("approach", &WallTuning::approach),
                           Field("depth", &WallTuning::depth),
                           Field("bricksAcross", &WallTuning::bricksAcross),
                           Field("bricksUp", &WallTuning::bricksUp),

@@ -4,7 +4,6 @@
 /// members. Each is built facing +z, the way the runner comes, with its origin where the file puts it: on the
 /// track at the object's distance and `x`. Those that span the road are centred on it.
 
-#include "gameplay/Counterparts.h"
 #include "gameplay/columns/ColumnSetValue.h"
 #include "gameplay/gates/GateSetValue.h"
 #include "gameplay/objects/BibleCollectable.h"
@@ -14,6 +13,7 @@
 #include "gameplay/objects/RollerObstacle.h"
 #include "gameplay/objects/SawObstacle.h"
 #include "gameplay/objects/Wall.h"
+#include "gameplay/states/StateChanger.h"
 #include "platform/scene/Template.h"
 
 #include <string>

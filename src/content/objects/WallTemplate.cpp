@@ -78,7 +78,10 @@ Template<Wall> WallTemplate(std::string text, bool isOnBonusPlatform)
                 wall.isWallOnBonusPlatform = isOnBonusPlatform;
                 wall.standardPentagramColor = tuning.standardPentagramColor;
                 wall.bonusPentagramColor = tuning.bonusPentagramColor;
-                Parts::Trigger(root, {width, tuning.height, tuning.depth + 0.6f}, {0, tuning.height / 2, 0});
+                // From `approach` ahead of the wall to a little behind it.
+                const float back = tuning.depth / 2 + 0.3f;
+                Parts::Trigger(root, {width, tuning.height, tuning.approach + back},
+                               {0, tuning.height / 2, (back - tuning.approach) / 2});
 
                 GameObject& skin = Parts::Solid(root.GetTransform(), "Skin",
                                                 Shapes::Box({width, tuning.height, tuning.depth}, tuning.color),

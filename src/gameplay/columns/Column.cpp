@@ -1,7 +1,8 @@
 #include "gameplay/columns/Column.h"
 
-#include "gameplay/Counterparts.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/bars/ProgressBarBase.h"
+#include "gameplay/characters/CharacterBase.h"
 #include "gameplay/columns/ColumnSetValue.h"
 #include "gameplay/columns/ColumnState.h"
 #include "gameplay/columns/DegreeOfDifficultForColumn.h"

@@ -1,5 +1,7 @@
 #include "gameplay/columns/ColumnState.h"
 
+#include "gameplay/characters/CharacterBase.h"
+#include "gameplay/characters/CharacterSettings.h"
 #include "platform/Application.h"
 #include "platform/Spline.h"
 #include "platform/Time.h"

@@ -2,7 +2,7 @@
 
 /// The runner's state inside a column: it stands still and moves only sideways, by the finger.
 
-#include "gameplay/Counterparts.h"
+#include "gameplay/states/CharacterStateBase.h"
 #include "platform/math/Vector.h"
 
 namespace Orvane {

@@ -1,6 +1,6 @@
 #include "gameplay/gates/Gate.h"
 
-#include "gameplay/Counterparts.h"
+#include "gameplay/characters/CharacterBase.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 #include "platform/render/MeshRenderer.h"

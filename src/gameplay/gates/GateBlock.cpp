@@ -1,6 +1,6 @@
 #include "gameplay/gates/GateBlock.h"
 
-#include "gameplay/Counterparts.h"
+#include "gameplay/characters/CharacterBase.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "platform/Spline.h"

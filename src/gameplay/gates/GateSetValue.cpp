@@ -1,7 +1,7 @@
 #include "gameplay/gates/GateSetValue.h"
 
 #include "core/extensions/IEnumerableExtensions.h"
-#include "gameplay/Counterparts.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/gates/Gate.h"
 #include "platform/Scene.h"
 #include "platform/Tasks.h"

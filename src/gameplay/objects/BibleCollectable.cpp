@@ -1,6 +1,6 @@
 #include "gameplay/objects/BibleCollectable.h"
 
-#include "gameplay/Counterparts.h"
+#include "gameplay/characters/CharacterBase.h"
 #include "platform/Scene.h"
 #include "platform/render/ParticleSystem.h"
 

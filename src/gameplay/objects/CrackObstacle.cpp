@@ -1,6 +1,7 @@
 #include "gameplay/objects/CrackObstacle.h"
 
-#include "gameplay/Counterparts.h"
+#include "gameplay/characters/CharacterBase.h"
+#include "gameplay/deaths/PlayerDeath.h"
 #include "platform/Scene.h"
 
 namespace Orvane {

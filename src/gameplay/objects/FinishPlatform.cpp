@@ -1,6 +1,6 @@
 #include "gameplay/objects/FinishPlatform.h"
 
-#include "gameplay/Counterparts.h"
+#include "gameplay/characters/Player.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 

@@ -1,6 +1,7 @@
 #include "gameplay/objects/PitchforkObstacle.h"
 
-#include "gameplay/Counterparts.h"
+#include "gameplay/characters/CharacterBase.h"
+#include "gameplay/deaths/PlayerDeath.h"
 #include "platform/Random.h"
 #include "platform/Tween.h"
 

@@ -1,6 +1,6 @@
 #include "gameplay/objects/PlatformEntry.h"
 
-#include "gameplay/Counterparts.h"
+#include "gameplay/characters/Player.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 

@@ -1,6 +1,7 @@
 #include "gameplay/objects/SawObstacle.h"
 
-#include "gameplay/Counterparts.h"
+#include "gameplay/characters/CharacterBase.h"
+#include "gameplay/deaths/PlayerDeath.h"
 #include "platform/Physics.h"
 #include "platform/Tasks.h"
 #include "platform/animation/TweenAnimation.h"

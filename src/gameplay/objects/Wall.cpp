@@ -1,6 +1,7 @@
 #include "gameplay/objects/Wall.h"
 
-#include "gameplay/Counterparts.h"
+#include "gameplay/characters/CharacterBase.h"
+#include "gameplay/enemies/Boss.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"

@@ -1,7 +1,7 @@
 #include "gameplay/upgrades/CharacterUpgradeManagerBase.h"
 
-#include "gameplay/Counterparts.h"
 #include "gameplay/bars/ProgressBarBase.h"
+#include "gameplay/characters/CharacterBase.h"
 
 namespace Orvane {
 
