@@ -1,0 +1,60 @@
+#pragma once
+
+#include "host/services/HttpGet.h"
+#include "platform/object/Object.h"
+#include "platform/services/RemoteConfigClient.h"
+#include "platform/tasks/Task.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Engine::Host {
+
+/// The remote-configuration client of our own. Without an address it reads "remote-config.json" of the data folder at
+/// every fetch (no file: no values) and answers in the next frame. With an http or https address it fetches on a
+/// worker thread and keeps what it got in "remote-config-cache.json", which a fetch reuses while it is younger than
+/// the expiry it is given. Values are one flat JSON object: texts as they stand, numbers and booleans as their JSON
+/// text, objects and lists as compact JSON; a null is no value.
+class RemoteConfigFile final : public Services::IRemoteConfigClient, public Object {
+public:
+    using Values = std::map<std::string, std::string>;
+
+    /// `url` empty: the file. Otherwise an address that `HttpGet::IsWebAddress` accepts.
+    RemoteConfigFile(std::string dataFolder, std::string url, HttpGet::Limits limits = {});
+    ~RemoteConfigFile() override;
+
+    CompletionSource<Services::DependencyStatus> CheckDependencies() override;
+    CompletionSource<> SetDefaults(Services::DefaultValues defaults) override;
+    CompletionSource<> Fetch(std::chrono::seconds cacheExpiration) override;
+    CompletionSource<bool> Activate() override;
+    Services::ConfigValue GetValue(const std::string& key) const override;
+
+    /// A fetch from the address is on its way.
+    bool IsFetching() const { return _request != nullptr; }
+    /// How many fetches went to the address.
+    int RequestCount() const { return _requestCount; }
+
+    /// The values of a text, as the file and the server give them; throws for anything but one JSON object.
+    static Values ParseValues(std::string_view text);
+
+private:
+    Task FetchFromFile(CompletionSource<> answer);
+    Task FetchFromCache(Values cached, CompletionSource<> answer);
+    Task FetchFromServer(CompletionSource<std::string> body, double fetchedAt, CompletionSource<> answer);
+    std::string CachePath() const;
+    /// The cached values when they were fetched from this address less than `expiry` seconds before `now`.
+    std::optional<Values> ReadCache(double now, double expiry) const;
+
+    std::string _dataFolder;
+    std::string _url;
+    HttpGet::Limits _limits;
+    Values _defaults;
+    Values _active;
+    std::optional<Values> _fetched;
+    std::unique_ptr<HttpGet> _request;
+    int _requestCount = 0;
+};
+
+} // namespace Engine::Host
