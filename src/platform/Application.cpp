@@ -62,6 +62,14 @@ void OpenUrl(const std::string& url)
         desktop->OpenUrl(url);
 }
 
+void OpenInAppBrowser(const std::string& url, const std::string& title)
+{
+    if (IInAppBrowser* browser = FindGlobal<IInAppBrowser>())
+        browser->OpenPage(url, title);
+    else
+        OpenUrl(url);
+}
+
 void SetClipboard(const std::string& text)
 {
     if (IDesktop* desktop = FindGlobal<IDesktop>())

@@ -34,6 +34,13 @@ public:
     virtual void SetClipboard(const std::string& text) = 0;
 };
 
+/// The in-app browser's part. A host provides it as a global; without one a page opens as `OpenUrl` opens it.
+class IInAppBrowser {
+public:
+    virtual ~IInAppBrowser() = default;
+    virtual void OpenPage(const std::string& url, const std::string& title) = 0;
+};
+
 namespace Application {
 
 const AppInfo& Info();
@@ -50,6 +57,8 @@ int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
 void OpenUrl(const std::string& url);
+/// Inside the app, under a title.
+void OpenInAppBrowser(const std::string& url, const std::string& title);
 void SetClipboard(const std::string& text);
 
 } // namespace Application

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <stdexcept>
 
 namespace Engine {
@@ -42,11 +43,20 @@ void ReadFields(const Json& json, T& target)
     });
 }
 
+/// Makes `json` an object with one member per field, under the table's names.
+template <HasFields T>
+void WriteFields(Json& json, const T& source)
+{
+    json = Json::object();
+    ForEachField(source, [&](const auto& field, const auto& value) { json[std::string(field.name)] = value; });
+}
+
 } // namespace Engine
 
 template <Engine::HasFields T>
 struct nlohmann::adl_serializer<T> {
     static void from_json(const Engine::Json& json, T& target) { Engine::ReadFields(json, target); }
+    static void to_json(Engine::Json& json, const T& source) { Engine::WriteFields(json, source); }
 };
 
 template <glm::length_t N>
@@ -55,5 +65,25 @@ struct nlohmann::adl_serializer<glm::vec<N, float>> {
     {
         for (glm::length_t i = 0; i < N; ++i)
             json.at(std::size_t(i)).get_to(vector[i]);
+    }
+};
+
+/// An absent value is null.
+template <class T>
+struct nlohmann::adl_serializer<std::optional<T>> {
+    static void from_json(const Engine::Json& json, std::optional<T>& value)
+    {
+        if (json.is_null())
+            value.reset();
+        else
+            value = json.get<T>();
+    }
+
+    static void to_json(Engine::Json& json, const std::optional<T>& value)
+    {
+        if (value)
+            json = *value;
+        else
+            json = nullptr;
     }
 };

@@ -13,7 +13,7 @@
 #include "core/geometry/Vector3Extensions.h"
 #include "core/geometry/Vector4Extensions.h"
 #include "platform/Ui.h"
-#include "platform/scene/Renderer.h"
+#include "platform/render/Renderer.h"
 #include "support/EngineTest.h"
 
 #include <cmath>

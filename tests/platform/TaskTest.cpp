@@ -94,6 +94,28 @@ TEST_F(Tasks, EndSilentlyWithTheirOwnerAndRoutinesAlsoWithDeactivation)
     EXPECT_EQ(RunningTaskCount(), 0);
 }
 
+TEST_F(Tasks, ARoutineMayStartInTheCreationStepAndOnADisabledComponent)
+{
+    struct Early final : Component {
+        void Awake() override { StartRoutine(Count()); }
+        Task Count()
+        {
+            for (;;) {
+                ++ticks;
+                co_await NextFrame();
+            }
+        }
+        int ticks = 0;
+    };
+    auto& early = NewObject().AddComponent<Early>();
+    Frames(2);
+    EXPECT_EQ(early.ticks, 3);
+
+    early.SetEnabled(false);
+    Frames();
+    EXPECT_EQ(early.ticks, 4);
+}
+
 TEST_F(Tasks, AnObjectDestroyedFromInsideItsOwnRoutineIsSafe)
 {
     class SelfDestroyer final : public Component {

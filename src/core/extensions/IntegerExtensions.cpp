@@ -75,4 +75,15 @@ std::vector<int> AddRange(const std::vector<int>& a, const std::vector<int>& b)
     return joined;
 }
 
+Engine::Color ToColor(std::uint32_t colorCode)
+{
+    return Engine::Color32{std::uint8_t(colorCode >> 24), std::uint8_t(colorCode >> 16), std::uint8_t(colorCode >> 8),
+                           std::uint8_t(colorCode)};
+}
+
+Engine::Color ToColor(int colorCode)
+{
+    return ToColor(std::uint32_t(colorCode));
+}
+
 } // namespace Orvane::IntegerExtensions

@@ -2,6 +2,8 @@
 
 /// Display texts and small arithmetic for whole numbers.
 
+#include "platform/math/Color.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,5 +25,10 @@ bool Between(int x, int min, int max, bool inclusive = false);
 int Pow(int val, int pow);
 
 std::vector<int> AddRange(const std::vector<int>& a, const std::vector<int>& b);
+
+/// The colour of a code 0xRRGGBBAA, each byte over 255.
+Engine::Color ToColor(std::uint32_t colorCode);
+/// The same on the code's 32 bits.
+Engine::Color ToColor(int colorCode);
 
 } // namespace Orvane::IntegerExtensions

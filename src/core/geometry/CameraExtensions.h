@@ -3,7 +3,7 @@
 /// What a camera sees, and points on planes at a depth in front of it.
 
 #include "framework/Orvane.h"
-#include "platform/scene/Camera.h"
+#include "platform/render/Camera.h"
 
 namespace Engine::Ui {
 class Canvas;

@@ -4,7 +4,7 @@
 /// helpers.
 
 #include "framework/Orvane.h"
-#include "platform/scene/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 
 namespace Orvane::ComponentExtensions {

@@ -1,6 +1,6 @@
 #include "core/geometry/GameObjectBounds.h"
 
-#include "platform/scene/Renderer.h"
+#include "platform/render/Renderer.h"
 
 #include <limits>
 #include <optional>

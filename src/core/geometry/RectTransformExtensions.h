@@ -3,7 +3,7 @@
 /// Bounds of interface rectangles in other spaces, and their visibility from a camera.
 
 #include "framework/Orvane.h"
-#include "platform/scene/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Orvane::RectTransformExtensions {

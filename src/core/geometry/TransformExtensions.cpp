@@ -1,7 +1,7 @@
 #include "core/geometry/TransformExtensions.h"
 
 #include "core/geometry/Vector3Extensions.h"
-#include "platform/scene/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 
 namespace Orvane::TransformExtensions {

@@ -2,7 +2,7 @@
 
 #include "core/extensions/FloatExtensions.h"
 #include "platform/Random.h"
-#include "platform/scene/Camera.h"
+#include "platform/render/Camera.h"
 
 #include <cmath>
 

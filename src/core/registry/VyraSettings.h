@@ -11,9 +11,9 @@
 #include <tuple>
 #include <vector>
 
-namespace Engine {
-class Sprite;
-} // namespace Engine
+namespace Engine::Ui {
+struct Sprite;
+} // namespace Engine::Ui
 
 namespace Orvane::CurrencySystem {
 class CurrencyScriptable;
@@ -23,7 +23,7 @@ namespace Orvane {
 
 class VyraSettings final : public Engine::Cloneable<VyraSettings> {
 public:
-    const std::shared_ptr<Engine::Sprite>& LoadingSprite() const { return loadingSprite; }
+    const std::shared_ptr<const Engine::Ui::Sprite>& LoadingSprite() const { return loadingSprite; }
     Engine::Color LoadingColor() const { return loadingColor; }
     const SceneSystem::SceneReference& MainScene() const { return mainScene; }
     const SceneSystem::SceneReference& InitialScene() const { return initialScene; }
@@ -48,7 +48,7 @@ public:
         };
     }
 
-    std::shared_ptr<Engine::Sprite> loadingSprite;
+    std::shared_ptr<const Engine::Ui::Sprite> loadingSprite;
     Engine::Color loadingColor = Engine::Color::Clear;
     SceneSystem::SceneReference mainScene;
     SceneSystem::SceneReference initialScene;

@@ -71,6 +71,7 @@ public:
     bool IsActiveAndEnabled() const { return _isLive; }
 
     /// Like `StartTask`, but a routine also ends when the object is deactivated, and does not start on an inactive one.
+    /// It may start as early as `Awake`.
     TaskHandle StartRoutine(Task routine);
     void StopAllRoutines() { ++_routineEpoch; }
 

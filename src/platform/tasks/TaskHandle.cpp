@@ -1,6 +1,7 @@
 #include "platform/tasks/TaskHandle.h"
 
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tasks/Fiber.h"
 
 namespace Engine {
@@ -43,7 +44,8 @@ TaskHandle StartTask(const Object& owner, Task task)
 TaskHandle Component::StartRoutine(Task routine)
 {
     auto fiber = std::make_shared<Fiber>(GetHandle(), std::move(routine));
-    if (!IsActiveAndEnabled()) {
+    // From the component's creation step on, as long as its object is active: a disabled component's routines run.
+    if (_isDying || !GetGameObject().IsActiveInHierarchy()) {
         fiber->End(TaskStatus::Stopped);
         return TaskHandle(fiber);
     }

@@ -3,7 +3,7 @@
 /// The root of a tree of interface elements, drawn as one: over the screen, in front of a camera or in the world. A
 /// canvas inside another draws with it unless it overrides the sorting; turning a canvas off hides all under it.
 
-#include "platform/scene/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/RectTransform.h"
 

@@ -4,7 +4,7 @@
 /// a handler on the first object, from the one hit up through its parents, that has one.
 
 #include "platform/Log.h"
-#include "platform/scene/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 
 namespace Engine::Ui {

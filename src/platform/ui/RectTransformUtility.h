@@ -3,7 +3,7 @@
 /// Between screen points and interface rectangles. A null camera means an overlay canvas, whose world units are
 /// screen pixels.
 
-#include "platform/scene/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 /// A label: rich text laid out in the element's rectangle, wrapped at words, aligned, spaced, and outlined. Its glyphs
 /// are rasterised for the size they are shown at, so it is crisp at any scale.
 
-#include "platform/scene/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Markup.h"
 

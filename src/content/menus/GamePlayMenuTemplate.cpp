@@ -1,0 +1,25 @@
+#include "content/menus/MenuParts.h"
+#include "content/menus/MenuTemplates.h"
+#include "levels/menus/LevelIndicatorHandler.h"
+#include "platform/ui/Text.h"
+
+namespace Orvane::Content {
+
+using Engine::GameObject;
+using MenuSystem::GamePlayMenu;
+
+Engine::Template<GamePlayMenu> GamePlayMenuTemplate()
+{
+    return {"GamePlayMenu", [](GameObject& root) -> GamePlayMenu& {
+                Fill(root);
+                auto& menu = root.AddComponent<GamePlayMenu>();
+                AddFade(root, "menu");
+                GameObject& holder = root.CreateChild("Level");
+                Fill(holder);
+                auto& level = holder.AddComponent<StandardUiComponents::LevelIndicatorHandler>();
+                level.levelText = Label(holder, "Text", "", 36, {0.5f, 0.93f}, {0, 0}, {300, 60});
+                return menu;
+            }};
+}
+
+} // namespace Orvane::Content

@@ -1,0 +1,58 @@
+#include "content/scenes/GameScene.h"
+
+#include "content/menus/MenuTemplates.h"
+#include "interface/menus/MenuService.h"
+#include "levels/cameras/CameraService.h"
+#include "levels/game/GameService.h"
+#include "levels/level/LevelService.h"
+#include "platform/Cameras.h"
+#include "platform/Render.h"
+#include "platform/assets/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+
+namespace Orvane::Content {
+
+namespace {
+
+/// The main camera, which the brain drives from the live virtual camera, and the interface camera stacked over it.
+void BuildCameras(Engine::Scene& scene)
+{
+    Engine::GameObject& main = scene.CreateObject("Main Camera", {0, 6, -9});
+    main.SetTag("MainCamera");
+    main.GetTransform().SetLocalEulerAngles({25, 0, 0});
+    main.AddComponent<Engine::Camera>();
+    main.AddComponent<Engine::CameraBrain>();
+
+    Engine::GameObject& ui = scene.CreateObject("UI Camera");
+    ui.SetTag("UICamera");
+    auto& camera = ui.AddComponent<Engine::Camera>();
+    camera.renderType = Engine::CameraRenderType::Overlay;
+    camera.clearFlags = Engine::CameraClear::Depth;
+}
+
+} // namespace
+
+void BuildGameScene(Engine::Scene& scene)
+{
+    BuildCameras(scene);
+
+    Engine::GameObject& services = scene.CreateObject("Services");
+    services.AddComponent<GameSystem::GameService>();
+    services.AddComponent<CameraSystem::CameraService>();
+    services.CreateChild("Level").AddComponent<LevelSystem::LevelService>().levelSetup =
+        Engine::Resources::Load<LevelSystem::LevelSetup>("VyraLevelSetup");
+
+    Engine::GameObject& menus = scene.CreateObject("Menus");
+    menus.AddComponent<Engine::Ui::CanvasScaler>();
+    menus.AddComponent<Engine::Ui::Canvas>();
+    menus.AddComponent<MenuSystem::MenuService>();
+    HomeMenuTemplate().Instantiate(menus.GetTransform());
+    GamePlayMenuTemplate().Instantiate(menus.GetTransform());
+    PauseMenuTemplate().Instantiate(menus.GetTransform());
+    GameWonMenuTemplate().Instantiate(menus.GetTransform());
+    GameFailMenuTemplate().Instantiate(menus.GetTransform());
+}
+
+} // namespace Orvane::Content

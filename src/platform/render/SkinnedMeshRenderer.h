@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Transform.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+/// Draws a mesh bent by bones, which are ordinary transforms that the animation moves, and by its blend shapes.
+class SkinnedMeshRenderer final : public Renderer {
+public:
+    SkinnedMeshRenderer() : Renderer(RendererKind::SkinnedMesh) {}
+
+    const std::shared_ptr<Mesh>& SharedMesh() const { return _mesh; }
+    /// Keeps the weights of the shapes that the new mesh also has.
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh);
+
+    /// 0 (none) to 100 (the whole shape). An index that the mesh does not have throws.
+    float GetBlendShapeWeight(int index) const;
+    void SetBlendShapeWeight(int index, float weight);
+    /// Changes whenever a weight or the mesh does.
+    unsigned BlendVersion() const { return _blendVersion; }
+    bool HasBlendWeights() const;
+
+    /// Writes the mesh's positions and normals with the blend shapes applied.
+    void ApplyBlendShapes(std::vector<Vector3>& positions, std::vector<Vector3>& normals) const;
+
+    /// For each bone of the mesh, the matrix from the mesh's space to the world. A missing bone holds its vertices
+    /// where the mesh has them, on this renderer's object.
+    void BoneMatrices(std::span<Matrix4> out) const;
+
+    Bounds WorldBounds() const override;
+
+    /// One per bind pose of the mesh, in its order.
+    std::vector<Ref<Transform>> bones;
+
+private:
+    void MeasureBones() const;
+
+    std::shared_ptr<Mesh> _mesh;
+    std::vector<float> _weights;
+    unsigned _blendVersion = 0;
+
+    /// How far the vertices of each bone reach from it, for the bounds.
+    mutable std::vector<float> _boneReach;
+    mutable const Mesh* _measuredMesh = nullptr;
+    mutable unsigned _measuredVersion = 0;
+};
+
+} // namespace Engine
