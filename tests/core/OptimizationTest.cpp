@@ -26,10 +26,7 @@ protected:
         Resources::Register<VyraFrameworkSettings>("VyraFrameworkSettings", [this] { return settings; });
     }
 
-    OptimizationService& StartService()
-    {
-        return NewObject("Optimization").AddComponent<OptimizationService>();
-    }
+    OptimizationService& StartService() { return NewObject("Optimization").AddComponent<OptimizationService>(); }
 
     /// Runs to the frame count given.
     void RunToFrame(std::int64_t frame)

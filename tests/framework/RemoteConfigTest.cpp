@@ -61,13 +61,12 @@ TEST_F(RemoteConfigTest, TheDefaultsAreTheKeyedFieldsInTableOrder)
     std::vector<std::string> listed;
     for (const auto& [key, value] : details)
         listed.push_back(key + "=" + value);
-    EXPECT_THAT(listed, ElementsAre("activeGameSetup=default", "IsOptimizationEnabled=True",
-                                    "QualityUpdateInterval=300", "LowFPSThreshold=45",
-                                    "LowFPSFramesToIgnoreAtStart=250",
-                                    R"(ReachLevelEvents={"AppToken":{"android":"","iOS":""}})",
-                                    "shouldShowTrackingNew=True", "isAppTrackingStartsNativeNew=True",
-                                    "appTrackingOkButton=OK", "appTrackingTermsButton=Terms & Use",
-                                    "latestAppVersion=0.0.0"));
+    EXPECT_THAT(listed,
+                ElementsAre("activeGameSetup=default", "IsOptimizationEnabled=True", "QualityUpdateInterval=300",
+                            "LowFPSThreshold=45", "LowFPSFramesToIgnoreAtStart=250",
+                            R"(ReachLevelEvents={"AppToken":{"android":"","iOS":""}})", "shouldShowTrackingNew=True",
+                            "isAppTrackingStartsNativeNew=True", "appTrackingOkButton=OK",
+                            "appTrackingTermsButton=Terms & Use", "latestAppVersion=0.0.0"));
 
     const auto values = GetConfigValues(*settings);
     ASSERT_EQ(values.size(), details.size());
@@ -115,9 +114,8 @@ TEST_F(RemoteConfigTest, ANewInstallSendsItsFirstOpenAndAReturningOneDoesNot)
     EXPECT_EQ(RunInit(), TaskStatus::Completed);
     const std::string firstOpen = std::to_string(std::int64_t(Time::UnixNow()));
     EXPECT_EQ(Config::VyraRemoteConfig::FirstOpenTime(), firstOpen);
-    EXPECT_THAT(clients.app->properties,
-                ElementsAre("custom_first_open_time=" + firstOpen, "adjust_device_id=device",
-                            "custom_first_open_version=1.0.0", "isNewUser=1"));
+    EXPECT_THAT(clients.app->properties, ElementsAre("custom_first_open_time=" + firstOpen, "adjust_device_id=device",
+                                                     "custom_first_open_version=1.0.0", "isNewUser=1"));
     EXPECT_THAT(clients.app->events, ElementsAre("custom_first_open"));
 
     Data::VyraFrameworkData::Save();

@@ -47,8 +47,10 @@ void BuildFrameworkObject(Scene& scene, const SceneShape& shape)
             })};
     }
     auto& injector = framework.AddComponent<Installers::VyraFrameworkInjectorInstaller>();
-    injector.vyraFrameworkPrefab = Template<VyraFrameworkHandler>(
-        "VyraFramework", [](GameObject& root) -> VyraFrameworkHandler& { return root.AddComponent<VyraFrameworkHandler>(); });
+    injector.vyraFrameworkPrefab =
+        Template<VyraFrameworkHandler>("VyraFramework", [](GameObject& root) -> VyraFrameworkHandler& {
+            return root.AddComponent<VyraFrameworkHandler>();
+        });
     const auto host = [](GameObject& root) -> SdkObjectCreator& { return root.AddComponent<SdkObjectCreator>(); };
     injector.gameAnalyticsPrefab = Template<SdkObjectCreator>("GameAnalytics", host);
     injector.adjustPrefab = Template<SdkObjectCreator>("Adjust", host);
@@ -89,8 +91,8 @@ protected:
 TEST_F(Startup, TheInjectorMakesTheFrameworkWhichStartsEverythingInOrder)
 {
     ASSERT_TRUE(Handler()) << "made while the first scene was made";
-    EXPECT_EQ(log.Warnings(), (std::vector<std::string>{"Scene does not have a VyraFramework.",
-                                                         "Adding additional installers"}));
+    EXPECT_EQ(log.Warnings(),
+              (std::vector<std::string>{"Scene does not have a VyraFramework.", "Adding additional installers"}));
     EXPECT_EQ(Handler()->GetGameObject().GetScene().Name(), Scenes::Persistent().Name());
     EXPECT_TRUE(Handler()->GetGameObject().FindDescendant("GameAnalytics"));
     EXPECT_TRUE(Handler()->GetGameObject().FindDescendant("Adjust"));
@@ -189,7 +191,8 @@ TEST_F(Startup, ALaterLoadOfTheFirstSceneInstallsNothing)
     EXPECT_EQ(Handler(), first);
     EXPECT_EQ(FindComponents<VyraFrameworkHandler>().size(), 1u);
     EXPECT_FALSE(log.Has("Adding additional installers"));
-    const Ref<Injection::SceneContext> context = FindComponent<Installers::VyraFrameworkInjectorInstaller>()->GetComponent<Injection::SceneContext>();
+    const Ref<Injection::SceneContext> context =
+        FindComponent<Installers::VyraFrameworkInjectorInstaller>()->GetComponent<Injection::SceneContext>();
     EXPECT_FALSE(context->HasRun()) << "the context on the injector's own object is not run";
 }
 

@@ -61,8 +61,9 @@ TEST_F(Validation, AMissingRequiredMemberGivesItsOwnMessageAndTheNullObjectsOne)
     Keys keys;
     keys.token.iOS = "set on iOS only";
     const ValidationResult result = VyraValidate(keys);
-    EXPECT_THAT(result.Errors, ElementsAre(Pair("Keys", ElementsAre("The token is empty or null.", "The extra is null.")),
-                                           Pair("Object Validation", ElementsAre("Object is null."))));
+    EXPECT_THAT(result.Errors,
+                ElementsAre(Pair("Keys", ElementsAre("The token is empty or null.", "The extra is null.")),
+                            Pair("Object Validation", ElementsAre("Object is null."))));
 }
 
 TEST_F(Validation, APerPlatformTextCountsOnlyForTheRunningPlatform)
@@ -99,8 +100,8 @@ TEST_F(Validation, ACycleEndsTheWalk)
     first->next = std::make_shared<Node>();
     first->next->next = first;
     const ValidationResult result = VyraValidate(*first);
-    EXPECT_THAT(result.Errors, ElementsAre(Pair("Node", ElementsAre("The label is empty or null.",
-                                                                    "The label is empty or null."))));
+    EXPECT_THAT(result.Errors,
+                ElementsAre(Pair("Node", ElementsAre("The label is empty or null.", "The label is empty or null."))));
     first->next->next.reset(); // no cycle left to keep them alive
 }
 

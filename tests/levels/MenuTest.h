@@ -1,12 +1,11 @@
 #pragma once
 
+#include "FlowOnServices.h"
 #include "interface/menus/MenuService.h"
 #include "interface/panels/PanelService.h"
 #include "levels/menus/GamePlayMenu.h"
 #include "platform/ui/Canvas.h"
 #include "support/EngineTest.h"
-
-#include "FlowOnServices.h"
 
 namespace Testing {
 

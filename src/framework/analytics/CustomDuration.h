@@ -9,9 +9,7 @@ namespace Orvane::Framework::Analytics {
 class CustomDuration {
 public:
     /// An empty id is a level without one.
-    CustomDuration(int levelIndex, std::string levelId)
-        : levelIndex(levelIndex), levelId(std::move(levelId))
-    {}
+    CustomDuration(int levelIndex, std::string levelId) : levelIndex(levelIndex), levelId(std::move(levelId)) {}
 
     float Duration() const { return float(duration); }
 

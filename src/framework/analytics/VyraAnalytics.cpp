@@ -71,9 +71,8 @@ void VyraAnalytics::Init(bool /*consent*/)
         Engine::Preferences::SetInt(NewInstallSentKey, 1);
         TrackEvent("NewInstall");
     }
-    Data::VyraFrameworkData::OnTrackEvent().Subscribe(*this, [this](const std::string& eventName) {
-        TrackEvent(eventName);
-    });
+    Data::VyraFrameworkData::OnTrackEvent().Subscribe(*this,
+                                                      [this](const std::string& eventName) { TrackEvent(eventName); });
     canCount = true;
 
     for (const std::function<void()>& report : std::exchange(_heldReports, {}))

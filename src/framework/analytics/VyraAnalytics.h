@@ -44,8 +44,7 @@ public:
     void Tick() override;
     virtual void Init(bool consent);
     virtual void OnGameStarted(int levelIndex, const std::string& levelId, const std::string& status);
-    virtual void OnGamePlayed(int levelIndex, const std::string& levelId, bool isSuccessful,
-                              const std::string& status);
+    virtual void OnGamePlayed(int levelIndex, const std::string& levelId, bool isSuccessful, const std::string& status);
     virtual void SetABDetails(const std::string& keyValue);
     virtual void TrackProgression(const ProgressionData& progressionData);
     virtual void OnImpressionTrackedEvent(const std::string& payload);

@@ -32,8 +32,8 @@ Engine::CompletionSource<AppTrackingResult> AppTrackingService::Show()
         completionSource.emplace();
     switch (_popupType) {
     case PopupType::NativeAppTracking:
-        iOS::iOSAppTrackingPopup::OnAppTrackingCompleted().Subscribe(*this,
-                                                                     &AppTrackingService::OnNativeAppTrackingPopupComplete);
+        iOS::iOSAppTrackingPopup::OnAppTrackingCompleted().Subscribe(
+            *this, &AppTrackingService::OnNativeAppTrackingPopupComplete);
         iOS::iOSAppTrackingPopup::Create();
         break;
     case PopupType::Mock:

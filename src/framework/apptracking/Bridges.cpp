@@ -60,8 +60,8 @@ void iOSAppTrackingPopup::OnAppTrackingCallback(const std::string& result)
     Engine::Destroy(GetGameObject());
 }
 
-iOSNativePopup& iOSNativePopup::Create(const std::string& title, const std::string& message,
-                                       const std::string& granted, const std::string& denied)
+iOSNativePopup& iOSNativePopup::Create(const std::string& title, const std::string& message, const std::string& granted,
+                                       const std::string& denied)
 {
     auto& popup = Engine::Scenes::Active().CreateObject(ObjectName).AddComponent<iOSNativePopup>();
     popup.title = title;

@@ -73,7 +73,10 @@ namespace Factory {
 class NativePopupFactory {
 public:
     NativePopupFactory(std::string title, std::string message, std::string granted, std::string denied)
-        : _title(std::move(title)), _message(std::move(message)), _granted(std::move(granted)), _denied(std::move(denied))
+        : _title(std::move(title)),
+          _message(std::move(message)),
+          _granted(std::move(granted)),
+          _denied(std::move(denied))
     {}
 
     void Initialize() const

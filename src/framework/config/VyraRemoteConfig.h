@@ -27,7 +27,8 @@ class VyraRemoteConfig {
 public:
     static constexpr const char* TAG = "VyraRemoteConfig";
 
-    void Construct(std::shared_ptr<VyraFrameworkSettings> settings, std::shared_ptr<Analytics::VyraAnalytics> analytics);
+    void Construct(std::shared_ptr<VyraFrameworkSettings> settings,
+                   std::shared_ptr<Analytics::VyraAnalytics> analytics);
 
     /// Ends early, and well, when the client cannot run; fails with whatever the client or a value's conversion
     /// throws. `consent` changes nothing.

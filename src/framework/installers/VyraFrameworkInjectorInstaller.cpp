@@ -47,7 +47,8 @@ void VyraFrameworkInjectorInstaller::InstallBindings(Container& container)
         })
         .AsSingle();
     container.Bind<SdkGameObjectPlaceholderFactory>()
-        .FromMethod([&scene](Container& made) { return std::make_shared<SdkGameObjectPlaceholderFactory>(made, scene); })
+        .FromMethod(
+            [&scene](Container& made) { return std::make_shared<SdkGameObjectPlaceholderFactory>(made, scene); })
         .AsSingle();
 
     VyraFrameworkHandler& handler = container.Resolve<Factory>().Create();

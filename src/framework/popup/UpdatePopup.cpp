@@ -32,7 +32,8 @@ void UpdatePopup::Init()
 {
     const auto settings = VyraFramework::Settings();
     const Engine::AppInfo& app = Engine::Application::Info();
-    storeUrl.iOS = "https://" + settings->AppleStoreHost + "/us/app/id" + Engine::Text::EscapeUrl(settings->AppleStoreId);
+    storeUrl.iOS =
+        "https://" + settings->AppleStoreHost + "/us/app/id" + Engine::Text::EscapeUrl(settings->AppleStoreId);
     storeUrl.android =
         "https://" + settings->GooglePlayHost + "/store/apps/details?id=" + Engine::Text::EscapeUrl(app.identifier);
     if (content)

@@ -41,9 +41,9 @@ public:
     static constexpr auto Fields()
     {
         using Engine::Field;
-        using Framework::Settings::Attributes::VyraRequiredAttribute;
         using Framework::Config::Attributes::Transient;
         using Framework::Config::Attributes::VyraConfigAttribute;
+        using Framework::Settings::Attributes::VyraRequiredAttribute;
         using S = VyraFrameworkSettings;
         return std::tuple{
             Field("activeGameSetup", &S::activeGameSetup, VyraConfigAttribute("activeGameSetup")),

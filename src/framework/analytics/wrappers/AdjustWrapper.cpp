@@ -60,8 +60,8 @@ void AdjustWrapper::TrackMaxAdRevenue(double revenue, const std::string& network
     TrackAdRevenue("applovin_max_sdk", revenue, networkName, adUnit, placement);
 }
 
-void AdjustWrapper::TrackIronsourceAdRevenue(double revenue, const std::string& networkName,
-                                             const std::string& adUnit, const std::string& placement)
+void AdjustWrapper::TrackIronsourceAdRevenue(double revenue, const std::string& networkName, const std::string& adUnit,
+                                             const std::string& placement)
 {
     TrackAdRevenue("ironsource_sdk", revenue, networkName, adUnit, placement);
 }

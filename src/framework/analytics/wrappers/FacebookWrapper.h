@@ -18,8 +18,7 @@ public:
 
     /// Only while the client is started: the parameters in their own types; an entry without a value is left out.
     static void LogAppEvent(const std::string& key, const EventParameters& parameters);
-    static void LogAppEvent(const std::string& key, std::optional<float> valueToSum,
-                            const EventParameters& parameters);
+    static void LogAppEvent(const std::string& key, std::optional<float> valueToSum, const EventParameters& parameters);
 };
 
 } // namespace Orvane::Framework::Analytics
