@@ -1,8 +1,10 @@
 #include "content/Content.h"
+#include "debug/DebugOptions.h"
 #include "host/Desktop.h"
 #include "host/GameWindow.h"
 #include "host/SdlHaptics.h"
 #include "host/SoundOutput.h"
+#include "platform/Console.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 
@@ -19,6 +21,8 @@ int main(int argc, char** argv)
                  "vyra");
     std::string dataFolder;
     cli.add_option("--data", dataFolder, "The folder for the save and the preferences (default: the user's own)");
+    bool isDebug = false;
+    cli.add_flag("--debug", isDebug, "Offer the debug console: F1 or a three-finger tap opens it");
     cli.set_version_flag("--version", std::string("vyra ") + VYRA_VERSION);
     CLI11_PARSE(cli, argc, argv);
 
@@ -47,6 +51,10 @@ int main(int argc, char** argv)
         Host::SoundOutput::Start();
         Host::SdlHaptics::Start();
         Orvane::Content::Register(runtime);
+        if (isDebug) {
+            Engine::DebugConsole::Current().SetEnabled(true);
+            runtime.AddStartHook([] { Orvane::Debug::RegisterOptionContainers(); });
+        }
         runtime.Start();
         window.Run(runtime);
     } catch (const Host::GraphicsUnavailable& error) {

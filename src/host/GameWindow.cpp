@@ -1,6 +1,7 @@
 #include "host/GameWindow.h"
 
 #include "host/Desktop.h"
+#include "platform/Console.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -115,6 +116,8 @@ void GameWindow::SetMinimised(Runtime& runtime, bool isMinimised)
 
 bool GameWindow::Handle(Runtime& runtime, const SDL_Event& event)
 {
+    if (_console && _console->Handle(event))
+        return true;
     switch (event.type) {
     case SDL_QUIT: return false;
     case SDL_WINDOWEVENT:
@@ -188,6 +191,8 @@ void GameWindow::Attach(Runtime& runtime)
 void GameWindow::Run(Runtime& runtime)
 {
     ReportScreen(runtime);
+    if (DebugConsole::Current().IsEnabled())
+        _console = std::make_unique<ConsoleView>(_context.Window());
     const double ticks = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double deadline = double(last) / ticks;
@@ -215,6 +220,8 @@ void GameWindow::Run(Runtime& runtime)
             break;
         _renderer->Render();
         _renderer->Present(_context.DrawableSize());
+        if (_console)
+            _console->Draw();
         _context.Swap();
 
         // Sleep until the next frame is due; a frame that ran late moves the schedule rather than racing to catch up.
@@ -228,6 +235,7 @@ void GameWindow::Run(Runtime& runtime)
             SDL_Delay(Uint32((deadline - current) * 1000));
     }
     runtime.Quit();
+    _console.reset();
 }
 
 } // namespace Host

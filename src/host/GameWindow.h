@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/ConsoleView.h"
 #include "host/GlContext.h"
 #include "host/render/GlRenderer.h"
 
@@ -46,6 +47,8 @@ private:
 
     GlContext _context;
     std::unique_ptr<GlRenderer> _renderer;
+    /// Only when the debug console is on.
+    std::unique_ptr<ConsoleView> _console;
     std::unordered_map<long long, int> _fingers;
     bool _isMouseDown = false;
     bool _isMinimised = false;

@@ -1,0 +1,190 @@
+#include "host/ConsoleView.h"
+
+#include "platform/Console.h"
+#include "platform/Input.h"
+
+#include <SDL2/SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <fmt/format.h>
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+namespace Host {
+
+using Engine::DebugConsole;
+using Engine::OptionType;
+using Engine::OptionValue;
+
+ConsoleView::ConsoleView(SDL_Window* window) : _window(window)
+{
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;
+    ImGui::StyleColorsDark();
+    ImGui_ImplSDL2_InitForOpenGL(window, SDL_GL_GetCurrentContext());
+    ImGui_ImplOpenGL3_Init("#version 300 es");
+}
+
+ConsoleView::~ConsoleView()
+{
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+}
+
+bool ConsoleView::Handle(const SDL_Event& event)
+{
+    DebugConsole& console = DebugConsole::Current();
+    if (!console.IsEnabled())
+        return false;
+
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1) {
+        if (event.key.repeat == 0)
+            console.Toggle();
+        return true;
+    }
+    if (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_F1)
+        return true;
+    if (event.type == SDL_FINGERDOWN) {
+        _fingersDown.insert(event.tfinger.fingerId);
+        if (_fingersDown.size() == 3) {
+            console.Toggle();
+            // The fingers of the tap went to the game as they came down; from here on they are the console's.
+            for (const Engine::Touch& touch : Engine::Input::Touches())
+                Engine::Input::ClaimFinger(touch.fingerId);
+        }
+    } else if (event.type == SDL_FINGERUP) {
+        _fingersDown.erase(event.tfinger.fingerId);
+    }
+
+    const bool wasOpen = console.IsOpen();
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    if (!wasOpen)
+        return false;
+    const ImGuiIO& io = ImGui::GetIO();
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION: return io.WantCaptureMouse;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT: return io.WantCaptureKeyboard;
+    default: return false;
+    }
+}
+
+void ConsoleView::Draw()
+{
+    DebugConsole& console = DebugConsole::Current();
+    if (!console.IsOpen())
+        return;
+
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    const ImGuiViewport& viewport = *ImGui::GetMainViewport();
+    ImGui::SetNextWindowPos({viewport.WorkPos.x + 10, viewport.WorkPos.y + 10}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize({viewport.WorkSize.x - 20, viewport.WorkSize.y * 0.6f}, ImGuiCond_FirstUseEver);
+    bool isOpen = true;
+    if (ImGui::Begin("Debug console", &isOpen))
+        DrawRows();
+    ImGui::End();
+    if (!isOpen)
+        console.Close();
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void ConsoleView::DrawRows()
+{
+    DebugConsole& console = DebugConsole::Current();
+    // Other rows than the one that says it changed are read again twice a second.
+    if (ImGui::GetFrameCount() % 30 == 0)
+        console.Refresh();
+
+    // A write or press may change the pages, so each acts on copies of the row's names and the loop stops after it.
+    const auto& pages = console.Pages();
+    for (const DebugConsole::Page& page : pages) {
+        if (!ImGui::CollapsingHeader(page.category.c_str(), ImGuiTreeNodeFlags_DefaultOpen))
+            continue;
+        for (DebugConsole::Row* row : page.rows) {
+            const Engine::Option& option = row->option;
+            const std::string category = option.category;
+            const std::string name = option.name;
+            ImGui::PushID(row);
+            if (option.kind == Engine::OptionKind::Button) {
+                if (ImGui::Button(name.c_str())) {
+                    ImGui::PopID();
+                    console.Press(category, name);
+                    return;
+                }
+                ImGui::PopID();
+                continue;
+            }
+            if (!row->shown) {
+                ImGui::TextDisabled("%s: (no value)", name.c_str());
+                ImGui::PopID();
+                continue;
+            }
+            std::optional<OptionValue> written;
+            if (option.IsReadOnly()) {
+                const OptionValue& value = *row->shown;
+                const std::string text = std::visit(
+                    [](const auto& held) -> std::string {
+                        if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::string>)
+                            return held;
+                        else
+                            return fmt::format("{}", held);
+                    },
+                    value);
+                ImGui::Text("%s: %s", name.c_str(), text.c_str());
+            } else if (option.type == OptionType::Bool) {
+                bool value = std::get<bool>(*row->shown);
+                if (ImGui::Checkbox(name.c_str(), &value))
+                    written = value;
+            } else if (option.type == OptionType::Choice) {
+                int value = std::get<int>(*row->shown);
+                const char* current =
+                    value >= 0 && value < int(option.choices.size()) ? option.choices[value].c_str() : "?";
+                if (ImGui::BeginCombo(name.c_str(), current)) {
+                    for (int i = 0; i < int(option.choices.size()); ++i) {
+                        if (ImGui::Selectable(option.choices[i].c_str(), i == value))
+                            written = i;
+                    }
+                    ImGui::EndCombo();
+                }
+            } else if (option.type == OptionType::Int) {
+                int value = std::get<int>(*row->shown);
+                if (ImGui::InputInt(name.c_str(), &value, 1, 10, ImGuiInputTextFlags_EnterReturnsTrue))
+                    written = value;
+            } else if (option.type == OptionType::Float) {
+                float value = std::get<float>(*row->shown);
+                const bool isChanged =
+                    option.minimum && option.maximum
+                        ? ImGui::SliderFloat(name.c_str(), &value, float(*option.minimum), float(*option.maximum))
+                        : ImGui::InputFloat(name.c_str(), &value, 0.1f, 1.f, "%.3f",
+                                            ImGuiInputTextFlags_EnterReturnsTrue);
+                if (isChanged)
+                    written = value;
+            } else if (option.type == OptionType::Double) {
+                double value = std::get<double>(*row->shown);
+                if (ImGui::InputDouble(name.c_str(), &value, 1, 10, "%.2f", ImGuiInputTextFlags_EnterReturnsTrue))
+                    written = value;
+            } else {
+                std::string value = std::get<std::string>(*row->shown);
+                if (ImGui::InputText(name.c_str(), &value, ImGuiInputTextFlags_EnterReturnsTrue))
+                    written = value;
+            }
+            ImGui::PopID();
+            if (written) {
+                console.Write(category, name, *written);
+                return;
+            }
+        }
+    }
+}
+
+} // namespace Host
