@@ -5,7 +5,7 @@
 #include "framework/config/VyraRemoteConfig.h"
 #include "framework/data/VyraFrameworkData.h"
 #include "framework/settings/VyraFrameworkSettings.h"
-#include "framework/settings/extensions/VyraFrameworkSettingsRemoteConfigExtension.h"
+#include "framework/settings/VyraFrameworkSettingsRemoteConfigExtension.h"
 #include "platform/Injection.h"
 #include "platform/Preferences.h"
 #include "platform/Time.h"
@@ -70,8 +70,8 @@ TEST_F(RemoteConfigTest, TheDefaultsAreTheKeyedFieldsInTableOrder)
 
     const auto values = GetConfigValues(*settings);
     ASSERT_EQ(values.size(), details.size());
-    EXPECT_EQ(values[1].second, Services::DefaultValue(true));
-    EXPECT_EQ(values[2].second, Services::DefaultValue(std::int64_t(300)));
+    EXPECT_EQ(values[1].second, SettingValue(true));
+    EXPECT_EQ(values[2].second, SettingValue(300)) << "each field in its own type";
 }
 
 TEST_F(RemoteConfigTest, FetchedValuesAreWrittenIntoTheFieldsByType)
@@ -90,6 +90,22 @@ TEST_F(RemoteConfigTest, FetchedValuesAreWrittenIntoTheFieldsByType)
     EXPECT_EQ(settings->LowFPSThreshold(), 45) << "a key without a fetched value keeps its default";
     EXPECT_THAT(remote->expirations, ElementsAre(std::chrono::seconds(3 * 3600)));
     EXPECT_TRUE(config->IsInitialized());
+    EXPECT_EQ(remote->defaults["QualityUpdateInterval"], "300") << "the defaults are the fields' values at the start";
+}
+
+TEST_F(RemoteConfigTest, ADebugOverrideWinsOverTheClientUntilItIsRemoved)
+{
+    remote->remote = {{"QualityUpdateInterval", "600"}};
+    RunInit();
+    settings->DebugOverrideValues = {{"QualityUpdateInterval", "120"}, {"IsOptimizationEnabled", "False"}};
+    SetConfigValues(*settings);
+    EXPECT_EQ(settings->QualityUpdateInterval(), 120);
+    EXPECT_FALSE(settings->IsOptimizationEnabled());
+
+    settings->DebugOverrideValues.clear();
+    SetConfigValues(*settings);
+    EXPECT_EQ(settings->QualityUpdateInterval(), 600);
+    EXPECT_TRUE(settings->IsOptimizationEnabled());
 }
 
 TEST_F(RemoteConfigTest, AValueThatDoesNotConvertStopsTheWalkAtItsKey)

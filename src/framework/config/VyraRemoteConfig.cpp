@@ -6,7 +6,7 @@
 #include "framework/common/VyraLog.h"
 #include "framework/data/VyraFrameworkData.h"
 #include "framework/settings/VyraFrameworkSettings.h"
-#include "framework/settings/extensions/VyraFrameworkSettingsRemoteConfigExtension.h"
+#include "framework/settings/VyraFrameworkSettingsRemoteConfigExtension.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -25,6 +25,28 @@ namespace Bridge = Settings::Extensions::VyraFrameworkSettingsRemoteConfigExtens
 
 const std::string FirstOpenTimeKey = "Orvane.Framework.Config.FirstOpenTime";
 const std::string ABTestKey = "ABTestKey";
+
+/// The fields' values as the client takes its defaults: texts, whole numbers, numbers and booleans.
+Engine::Services::DefaultValues Defaults(const VyraFrameworkSettings& settings)
+{
+    Engine::Services::DefaultValues defaults;
+    for (const auto& [key, value] : Bridge::GetConfigValues(settings)) {
+        std::visit(
+            [&, &key = key](const auto& held) {
+                using Held = std::decay_t<decltype(held)>;
+                if constexpr (std::is_same_v<Held, char>)
+                    defaults.emplace_back(key, std::string(1, held));
+                else if constexpr (std::is_same_v<Held, int>)
+                    defaults.emplace_back(key, std::int64_t(held));
+                else if constexpr (std::is_same_v<Held, float>)
+                    defaults.emplace_back(key, double(held));
+                else
+                    defaults.emplace_back(key, held);
+            },
+            value);
+    }
+    return defaults;
+}
 constexpr auto FetchCacheExpiration = std::chrono::hours(3);
 
 } // namespace
@@ -54,7 +76,7 @@ Engine::Task VyraRemoteConfig::Init(bool /*consent*/)
     if (status != Engine::Services::DependencyStatus::Available)
         co_return;
     FirebaseWrapper::SetIsEnabled(true);
-    co_await client.SetDefaults(Bridge::GetConfigValues(*_settings));
+    co_await client.SetDefaults(Defaults(*_settings));
     co_await client.Fetch(FetchCacheExpiration);
     co_await client.Activate();
     Bridge::SetConfigValues(*_settings);

@@ -1,9 +1,12 @@
-#include "framework/settings/extensions/VyraFrameworkSettingsRemoteConfigExtension.h"
+#include "framework/settings/VyraFrameworkSettingsRemoteConfigExtension.h"
 
 #include "framework/settings/VyraFrameworkSettings.h"
 #include "framework/settings/extensions/VyraFrameworkSettingsExtension.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/services/RemoteConfigClient.h"
+
+#include <algorithm>
 
 #include <set>
 #include <stdexcept>
@@ -31,6 +34,11 @@ void ForEachKey(Settings& settings, Visit visit)
     });
 }
 
+template <class V, class Variant>
+struct IsAlternative;
+template <class V, class... Alternatives>
+struct IsAlternative<V, std::variant<Alternatives...>> : std::bool_constant<(std::is_same_v<V, Alternatives> || ...)> {};
+
 template <class V>
 std::string JsonText(const V& value)
 {
@@ -41,9 +49,9 @@ std::string JsonText(const V& value)
 
 } // namespace
 
-Engine::Services::DefaultValues GetConfigValues(const VyraFrameworkSettings& settings)
+SettingValues GetConfigValues(const VyraFrameworkSettings& settings)
 {
-    Engine::Services::DefaultValues values;
+    SettingValues values;
     std::set<std::string_view> keys;
     ForEachKey(settings, [&](const VyraConfigAttribute& mark, const auto& value) {
         using V = std::remove_cvref_t<decltype(value)>;
@@ -52,14 +60,8 @@ Engine::Services::DefaultValues GetConfigValues(const VyraFrameworkSettings& set
         const std::string key(mark.Id);
         if (mark.IsJson) {
             values.emplace_back(key, JsonText(value));
-        } else if constexpr (std::is_same_v<V, bool>) {
-            values.emplace_back(key, value);
-        } else if constexpr (std::is_integral_v<V>) {
-            values.emplace_back(key, std::int64_t(value));
-        } else if constexpr (std::is_floating_point_v<V>) {
-            values.emplace_back(key, double(value));
-        } else if constexpr (std::is_convertible_v<V, std::string>) {
-            values.emplace_back(key, std::string(value));
+        } else if constexpr (IsAlternative<V, SettingValue>::value) {
+            values.emplace_back(key, SettingValue(std::in_place_type<V>, value));
         } else {
             values.emplace_back(key, JsonText(value));
         }
@@ -70,30 +72,22 @@ Engine::Services::DefaultValues GetConfigValues(const VyraFrameworkSettings& set
 std::vector<ConfigDetails> GetDefaultConfigDetails(const VyraFrameworkSettings& settings)
 {
     std::vector<ConfigDetails> details;
-    ForEachKey(settings, [&](const VyraConfigAttribute& mark, const auto& value) {
-        using V = std::remove_cvref_t<decltype(value)>;
-        std::string text;
-        if (mark.IsJson)
-            text = JsonText(value);
-        else if constexpr (std::is_same_v<V, bool>)
-            text = value ? "True" : "False";
-        else if constexpr (std::is_arithmetic_v<V>)
-            text = fmt::format("{}", value);
-        else if constexpr (std::is_convertible_v<V, std::string>)
-            text = value;
-        else
-            text = JsonText(value);
-        details.push_back({std::string(mark.Id), std::move(text)});
-    });
+    for (const auto& [key, value] : GetConfigValues(settings))
+        details.push_back({key, std::visit([](const auto& held) { return ToText(held); }, value)});
     return details;
 }
 
 void SetConfigValues(VyraFrameworkSettings& settings)
 {
     const Engine::Services::IRemoteConfigClient& client = Engine::Services::RemoteConfig();
+    const std::vector<ConfigDetails> overrides = settings.DebugOverrideValues;
     ForEachKey(settings, [&](const VyraConfigAttribute& mark, auto& field) {
         using V = std::remove_cvref_t<decltype(field)>;
-        const Engine::Services::ConfigValue value = client.GetValue(std::string(mark.Id));
+        const auto overridden = std::ranges::find(overrides, mark.Id, &ConfigDetails::Key);
+        const Engine::Services::ConfigValue value =
+            overridden != overrides.end()
+                ? Engine::Services::ConfigValue(overridden->Value, Engine::Services::ValueSource::Remote)
+                : client.GetValue(std::string(mark.Id));
         if (mark.IsJson) {
             // The attribution keys come from the stored asset alone.
             if constexpr (!std::is_same_v<V, AdjustKeys>) {
