@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace Engine::Host {
+using namespace Engine;
+
+namespace Host {
 
 std::string RemoteConfigUrl(const std::string& setting)
 {
@@ -40,4 +42,4 @@ void ProvideServiceClients(const ServiceOptions& options)
     ProvideGlobal<Services::ICrashReporter>(std::make_shared<CrashFile>(reports));
 }
 
-} // namespace Engine::Host
+} // namespace Host

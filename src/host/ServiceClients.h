@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Engine::Host {
+namespace Host {
 
 /// How the clients of the outside services are set up.
 struct ServiceOptions {
@@ -19,4 +19,4 @@ std::string RemoteConfigUrl(const std::string& setting);
 /// write their reports into "analytics/".
 void ProvideServiceClients(const ServiceOptions& options);
 
-} // namespace Engine::Host
+} // namespace Host

@@ -7,7 +7,6 @@
 #include "platform/services/RemoteConfigClient.h"
 
 #include <algorithm>
-
 #include <set>
 #include <stdexcept>
 
@@ -37,7 +36,8 @@ void ForEachKey(Settings& settings, Visit visit)
 template <class V, class Variant>
 struct IsAlternative;
 template <class V, class... Alternatives>
-struct IsAlternative<V, std::variant<Alternatives...>> : std::bool_constant<(std::is_same_v<V, Alternatives> || ...)> {};
+struct IsAlternative<V, std::variant<Alternatives...>> : std::bool_constant<(std::is_same_v<V, Alternatives> || ...)> {
+};
 
 template <class V>
 std::string JsonText(const V& value)

@@ -68,10 +68,9 @@ std::string ToText(const T& value)
 template <class Visit>
 decltype(auto) VisitType(const SettingValue& value, Visit&& visit)
 {
-    return std::visit([&](const auto& held) -> decltype(auto) {
-        return visit.template operator()<std::decay_t<decltype(held)>>();
-    },
-                      value);
+    return std::visit(
+        [&](const auto& held) -> decltype(auto) { return visit.template operator()<std::decay_t<decltype(held)>>(); },
+        value);
 }
 
 } // namespace Orvane::Framework::Settings::Extensions::VyraFrameworkSettingsRemoteConfigExtension

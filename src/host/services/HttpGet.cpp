@@ -8,7 +8,9 @@
 #include <mutex>
 #include <stdexcept>
 
-namespace Engine::Host {
+using namespace Engine;
+
+namespace Host {
 
 struct HttpGet::Shared {
     std::atomic<bool> isCancelled = false;
@@ -141,4 +143,4 @@ bool HttpGet::IsWebAddress(std::string_view url)
     return (scheme == "http" || scheme == "https") && hasHost && !hasControl;
 }
 
-} // namespace Engine::Host
+} // namespace Host

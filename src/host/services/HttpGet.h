@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-namespace Engine::Host {
+namespace Host {
 
 /// One GET of an http or https address on a thread of its own, with the peer's certificate checked and the body held
 /// to a size. Dropping it cancels the request at once, however the server behaves.
@@ -20,7 +20,7 @@ public:
     };
 
     /// `answer` gets the body of a 2xx answer, or an error; it is settled on the worker thread.
-    HttpGet(std::string url, Limits limits, CompletionSource<std::string> answer);
+    HttpGet(std::string url, Limits limits, Engine::CompletionSource<std::string> answer);
     HttpGet(const HttpGet&) = delete;
     HttpGet& operator=(const HttpGet&) = delete;
     ~HttpGet();
@@ -36,4 +36,4 @@ private:
     std::thread _worker;
 };
 
-} // namespace Engine::Host
+} // namespace Host

@@ -7,7 +7,9 @@
 #include <array>
 #include <random>
 
-namespace Engine::Host {
+using namespace Engine;
+
+namespace Host {
 
 namespace {
 
@@ -62,4 +64,4 @@ std::string InstallationTokens::Token(bool forceRefresh)
     return token;
 }
 
-} // namespace Engine::Host
+} // namespace Host

@@ -7,18 +7,18 @@
 #include <thread>
 #include <vector>
 
-namespace Engine::Host {
+namespace Host {
 
 /// The installation service's stand-in: a random token, made once per install and kept in a file of its own that
 /// only its owner may read. Each request is answered from a worker thread.
-class InstallationTokens final : public Services::IInstallationService {
+class InstallationTokens final : public Engine::Services::IInstallationService {
 public:
     explicit InstallationTokens(std::string path) : _path(std::move(path)) {}
     InstallationTokens(const InstallationTokens&) = delete;
     InstallationTokens& operator=(const InstallationTokens&) = delete;
     ~InstallationTokens() override;
 
-    CompletionSource<std::string> RequestToken(bool forceRefresh) override;
+    Engine::CompletionSource<std::string> RequestToken(bool forceRefresh) override;
 
 private:
     /// The kept token, or a new one when there is none or a refresh is asked for.
@@ -30,4 +30,4 @@ private:
     std::vector<std::jthread> _workers;
 };
 
-} // namespace Engine::Host
+} // namespace Host

@@ -8,7 +8,9 @@
 
 #include <filesystem>
 
-namespace Engine::Host {
+using namespace Engine;
+
+namespace Host {
 
 namespace fs = std::filesystem;
 
@@ -175,4 +177,4 @@ std::optional<RemoteConfigFile::Values> RemoteConfigFile::ReadCache(double now, 
     }
 }
 
-} // namespace Engine::Host
+} // namespace Host

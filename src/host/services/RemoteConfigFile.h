@@ -10,14 +10,14 @@
 #include <optional>
 #include <string>
 
-namespace Engine::Host {
+namespace Host {
 
 /// The remote-configuration client of our own. Without an address it reads "remote-config.json" of the data folder at
 /// every fetch (no file: no values) and answers in the next frame. With an http or https address it fetches on a
 /// worker thread and keeps what it got in "remote-config-cache.json", which a fetch reuses while it is younger than
 /// the expiry it is given. Values are one flat JSON object: texts as they stand, numbers and booleans as their JSON
 /// text, objects and lists as compact JSON; a null is no value.
-class RemoteConfigFile final : public Services::IRemoteConfigClient, public Object {
+class RemoteConfigFile final : public Engine::Services::IRemoteConfigClient, public Engine::Object {
 public:
     using Values = std::map<std::string, std::string>;
 
@@ -25,11 +25,11 @@ public:
     RemoteConfigFile(std::string dataFolder, std::string url, HttpGet::Limits limits = {});
     ~RemoteConfigFile() override;
 
-    CompletionSource<Services::DependencyStatus> CheckDependencies() override;
-    CompletionSource<> SetDefaults(Services::DefaultValues defaults) override;
-    CompletionSource<> Fetch(std::chrono::seconds cacheExpiration) override;
-    CompletionSource<bool> Activate() override;
-    Services::ConfigValue GetValue(const std::string& key) const override;
+    Engine::CompletionSource<Engine::Services::DependencyStatus> CheckDependencies() override;
+    Engine::CompletionSource<> SetDefaults(Engine::Services::DefaultValues defaults) override;
+    Engine::CompletionSource<> Fetch(std::chrono::seconds cacheExpiration) override;
+    Engine::CompletionSource<bool> Activate() override;
+    Engine::Services::ConfigValue GetValue(const std::string& key) const override;
 
     /// A fetch from the address is on its way.
     bool IsFetching() const { return _request != nullptr; }
@@ -40,9 +40,10 @@ public:
     static Values ParseValues(std::string_view text);
 
 private:
-    Task FetchFromFile(CompletionSource<> answer);
-    Task FetchFromCache(Values cached, CompletionSource<> answer);
-    Task FetchFromServer(CompletionSource<std::string> body, double fetchedAt, CompletionSource<> answer);
+    Engine::Task FetchFromFile(Engine::CompletionSource<> answer);
+    Engine::Task FetchFromCache(Values cached, Engine::CompletionSource<> answer);
+    Engine::Task FetchFromServer(Engine::CompletionSource<std::string> body, double fetchedAt,
+                                 Engine::CompletionSource<> answer);
     std::string CachePath() const;
     /// The cached values when they were fetched from this address less than `expiry` seconds before `now`.
     std::optional<Values> ReadCache(double now, double expiry) const;
@@ -57,4 +58,4 @@ private:
     int _requestCount = 0;
 };
 
-} // namespace Engine::Host
+} // namespace Host

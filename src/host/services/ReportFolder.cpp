@@ -10,7 +10,9 @@
 #include <cstring>
 #include <filesystem>
 
-namespace Engine::Host {
+using namespace Engine;
+
+namespace Host {
 
 namespace fs = std::filesystem;
 
@@ -59,4 +61,4 @@ void ReportFolder::Warn(std::string_view what)
     Log::Warning("Cannot write the analytics reports in {} ({}); what cannot be written is dropped", _path, what);
 }
 
-} // namespace Engine::Host
+} // namespace Host

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Engine::Host {
+namespace Host {
 
 /// The folder into which the stand-in clients of the outside services write what they were told: one file of JSON
 /// lines per client. Each file holds at most `maxFileBytes`; past that it starts afresh, and the older lines are kept
@@ -29,4 +29,4 @@ private:
     bool _hasWarned = false;
 };
 
-} // namespace Engine::Host
+} // namespace Host

@@ -3,7 +3,9 @@
 #include "platform/Json.h"
 #include "platform/Tasks.h"
 
-namespace Engine::Host {
+using namespace Engine;
+
+namespace Host {
 
 namespace {
 
@@ -139,4 +141,4 @@ void CrashFile::Write(std::string_view line)
         _folder->Append("crash.jsonl", line);
 }
 
-} // namespace Engine::Host
+} // namespace Host

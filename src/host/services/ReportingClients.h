@@ -13,14 +13,14 @@
 
 #include <memory>
 
-namespace Engine::Host {
+namespace Host {
 
 /// "app.jsonl": events with their parameters as texts, and user properties.
-class AppAnalyticsFile final : public Services::IAppAnalyticsClient {
+class AppAnalyticsFile final : public Engine::Services::IAppAnalyticsClient {
 public:
     explicit AppAnalyticsFile(std::shared_ptr<ReportFolder> folder) : _folder(std::move(folder)) {}
 
-    void LogEvent(const std::string& name, const Services::AnalyticsParameters& parameters) override;
+    void LogEvent(const std::string& name, const Engine::Services::AnalyticsParameters& parameters) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;
     /// While off, nothing is written.
     void SetCollectionEnabled(bool isEnabled) override { _isEnabled = isEnabled; }
@@ -31,12 +31,12 @@ private:
 };
 
 /// "product.jsonl": progression events.
-class ProductAnalyticsFile final : public Services::IProductAnalyticsClient {
+class ProductAnalyticsFile final : public Engine::Services::IProductAnalyticsClient {
 public:
     explicit ProductAnalyticsFile(std::shared_ptr<ReportFolder> folder) : _folder(std::move(folder)) {}
 
     void Initialize() override {}
-    void AddProgressionEvent(Services::ProgressionStatus status, const std::string& progression01,
+    void AddProgressionEvent(Engine::Services::ProgressionStatus status, const std::string& progression01,
                              const std::string& progression02, const std::string& progression03) override;
     /// While off, nothing is written.
     void SetEnabledEventSubmission(bool isEnabled) override { _isEnabled = isEnabled; }
@@ -48,13 +48,13 @@ private:
 
 /// "attribution.jsonl": attribution events and ad revenue. The attribution service is what gives a device id, so this
 /// one never has one.
-class AttributionFile final : public Services::IAttributionClient {
+class AttributionFile final : public Engine::Services::IAttributionClient {
 public:
     explicit AttributionFile(std::shared_ptr<ReportFolder> folder) : _folder(std::move(folder)) {}
 
-    void Start(const Services::AttributionConfig& config) override;
+    void Start(const Engine::Services::AttributionConfig& config) override;
     void TrackAdRevenue(const std::string& source, const std::string& payload) override;
-    void TrackAdRevenue(const Services::AdRevenue& revenue) override;
+    void TrackAdRevenue(const Engine::Services::AdRevenue& revenue) override;
     void TrackEvent(const std::string& eventToken) override;
     std::string DeviceId() const override { return {}; }
 
@@ -64,7 +64,7 @@ private:
 
 /// "social.jsonl": app events with their parameters in their own types. It finishes starting in the frame after
 /// `Init`, as a client that asks its platform would.
-class SocialFile final : public Services::ISocialClient, public Object {
+class SocialFile final : public Engine::Services::ISocialClient, public Engine::Object {
 public:
     explicit SocialFile(std::shared_ptr<ReportFolder> folder) : _folder(std::move(folder)) {}
 
@@ -72,7 +72,7 @@ public:
     void Init(std::function<void()> onInitialized, std::function<void(bool)> onHideApp) override;
     void ActivateApp() override;
     void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
-                     const Services::SocialParameters& parameters) override;
+                     const Engine::Services::SocialParameters& parameters) override;
 
 private:
     std::shared_ptr<ReportFolder> _folder;
@@ -81,7 +81,7 @@ private:
 };
 
 /// "crash.jsonl": custom keys, the user id, log lines and non-fatal errors.
-class CrashFile final : public Services::ICrashReporter {
+class CrashFile final : public Engine::Services::ICrashReporter {
 public:
     explicit CrashFile(std::shared_ptr<ReportFolder> folder) : _folder(std::move(folder)) {}
 
@@ -99,4 +99,4 @@ private:
     bool _isEnabled = true;
 };
 
-} // namespace Engine::Host
+} // namespace Host
