@@ -66,10 +66,10 @@ CompletionSource<> RemoteConfigFile::Fetch(std::chrono::seconds cacheExpiration)
         StartTask(*this, FetchFromCache(std::move(*cached), answer));
         return answer;
     }
-    CompletionSource<std::string> body;
-    _request = std::make_unique<HttpGet>(_url, _limits, body);
+    _body = CompletionSource<std::string>();
+    _request = std::make_unique<HttpGet>(_url, _limits, _body);
     ++_requestCount;
-    StartTask(*this, FetchFromServer(body, now, answer));
+    StartTask(*this, FetchFromServer(_body, now, answer));
     return answer;
 }
 

@@ -31,8 +31,8 @@ public:
     Engine::CompletionSource<bool> Activate() override;
     Engine::Services::ConfigValue GetValue(const std::string& key) const override;
 
-    /// A fetch from the address is on its way.
-    bool IsFetching() const { return _request != nullptr; }
+    /// A fetch from the address is waiting for the server's answer. Once it has come, the next frame takes it in.
+    bool IsFetching() const { return _request && !_body.IsDone(); }
     /// How many fetches went to the address.
     int RequestCount() const { return _requestCount; }
 
@@ -55,6 +55,7 @@ private:
     Values _active;
     std::optional<Values> _fetched;
     std::unique_ptr<HttpGet> _request;
+    Engine::CompletionSource<std::string> _body;
     int _requestCount = 0;
 };
 
