@@ -129,7 +129,8 @@ TEST_F(OutsideServices, ANewerVersionPutsUpTheUpdatePopupWhichTakesEveryTouchAnd
     ASSERT_TRUE(RunUntil([] { return !FindComponents<UpdatePopup>().empty(); }, 10));
     EXPECT_FALSE(VyraFramework::FrameworkHandler()->IsInitialized());
 
-    // The game goes on behind the popup, but hears none of the touches.
+    // The game goes on behind the popup, past its loading, but hears none of the touches.
+    ASSERT_TRUE(RunUntil([] { return Game() && Game()->IsGamePlaying() && PanelsAreSettled(); }, 10));
     int heard = 0;
     Object listener;
     Fingers::OnFingerUpdate().Subscribe(listener, [&](const Finger&) { ++heard; });
@@ -152,7 +153,6 @@ TEST_F(OutsideServices, ANewerVersionPutsUpTheUpdatePopupWhichTakesEveryTouchAnd
     Frames();
     EXPECT_GT(heard, 0);
 
-    ASSERT_TRUE(RunUntil([] { return Game() && Game()->IsGamePlaying(); }, 10));
     Game()->WinGame();
     Advance(3);
     EXPECT_THAT(AppEvents(), Not(Contains("NewInstall")));
