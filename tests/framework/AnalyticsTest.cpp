@@ -4,6 +4,7 @@
 #include "framework/analytics/ConversionValueHandler.h"
 #include "framework/analytics/VyraAnalytics.h"
 #include "framework/analytics/wrappers/FirebaseCrashlyticsWrapper.h"
+#include "framework/analytics/wrappers/FirebaseWrapper.h"
 #include "framework/common/VyraLog.h"
 #include "framework/settings/VyraFrameworkSettings.h"
 #include "platform/Injection.h"
@@ -244,6 +245,15 @@ TEST_F(AnalyticsTest, ConsentSwitchesCollectionAndTheCrashReporterTakesTheAdvert
     Framework::FirebaseCrashlyticsWrapper::InitKeys(true);
     Frames();
     EXPECT_THAT(clients.crashes->userIds, ElementsAre("")) << "a device without an identifier gives an empty one";
+}
+
+TEST_F(AnalyticsTest, APushTokenReachesThoseWhoListenForIt)
+{
+    std::vector<std::string> tokens;
+    Object listener;
+    FirebaseWrapper::ListenTokenReceived(listener, [&](const std::string& token) { tokens.push_back(token); });
+    clients.app->OnTokenReceived().Raise("push-token");
+    EXPECT_THAT(tokens, ElementsAre("push-token"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/VyraFrameworkHandler.h"
 #include "framework/analytics/VyraAnalytics.h"
 #include "framework/data/VyraFrameworkData.h"
+#include "framework/installers/InstallVyraFrameworkServiceAttribute.h"
 #include "framework/installers/SdkObjectCreator.h"
 #include "framework/installers/VyraFrameworkInjector.h"
 #include "framework/installers/VyraFrameworkInjectorInstaller.h"
@@ -223,6 +224,31 @@ TEST_F(Startup, APausedAppStopsThePlayTimers)
     const auto& durations = Handler()->AnalyticsService()->Durations();
     ASSERT_EQ(durations.size(), 1u);
     EXPECT_NEAR(durations[0].Duration(), 1, 0.02);
+}
+
+TEST_F(Startup, ATrackingResultBecomesAProgressionEvent)
+{
+    RunStartup();
+    Handler()->OnTrackingResult(AppTracking::Data::AppTrackingResult::Denied);
+    EXPECT_EQ(clients.product->progressions.back(), "Complete tracking_2");
+    EXPECT_THAT(clients.app->events.back(), ::testing::HasSubstr("statusValue=Denied progression01=tracking"));
+}
+
+struct WithInstall {
+    static void Install(Injection::Container& container)
+    {
+        container.Bind<int>().FromInstance(std::make_shared<int>(7));
+    }
+};
+struct WithoutInstall {};
+
+TEST_F(Startup, APlainInstallerRunsByItsInstallOperation)
+{
+    Injection::Container container;
+    Attributes::InstallVyraFrameworkServiceAttribute::InvokeInstaller<WithInstall>(container);
+    EXPECT_EQ(container.Resolve<int>(), 7);
+    Attributes::InstallVyraFrameworkServiceAttribute::InvokeInstaller<WithoutInstall>(container);
+    EXPECT_TRUE(log.Has("Method of WithoutInstall is missing"));
 }
 
 } // namespace
