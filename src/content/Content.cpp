@@ -9,10 +9,10 @@
 
 namespace Orvane::Content {
 
-void Register(Engine::Runtime& runtime)
+void Register(Engine::Runtime& runtime, const ContentOptions& options)
 {
     AddCoreStartHooks(runtime);
-    RegisterSettingsAssets();
+    RegisterSettingsAssets(options.onlyLevelFile);
     Engine::Scenes::Register(MainScenePath, &BuildMainScene);
     Engine::Scenes::Register(GameScenePath, &BuildGameScene);
     Engine::Scenes::Register(MetaScenePath, &BuildMetaScene);

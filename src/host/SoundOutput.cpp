@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -92,6 +93,8 @@ struct SoundOutput::Device {
 
 std::shared_ptr<SoundOutput> SoundOutput::Open(const std::string& deviceName)
 {
+    // The sound library's own complaints would stand beside our one warning; a user who wants them sets this.
+    ::setenv("ALSOFT_LOGLEVEL", "0", 0);
     auto device = std::make_unique<Device>();
     device->device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
     try {

@@ -55,5 +55,24 @@ TEST_F(MeshDrawing, RepeatedMeshesOfOneMaterialAreDrawnTogetherAndWhatIsOutOfSig
     EXPECT_EQ(renderer->Stats().drawCalls, one.drawCalls + 1);
 }
 
+TEST_F(MeshDrawing, AFillAmountDrainsAMeshFromTheTop)
+{
+    const Camera& camera = MakeCamera({0, 0, -10}, Zero);
+    auto liquid = std::make_shared<Material>(MaterialKind::Unlit, Color{0.2f, 0.4f, 1, 1});
+    MakeMesh(Shapes::Box(Vector3(2, 4, 2)), Zero, liquid);
+    const Vector2Int high = ScreenPoint(camera, {0, 1.5f, -1});
+    const Vector2Int low = ScreenPoint(camera, {0, -1.5f, -1});
+
+    const Image full = Draw();
+    EXPECT_GT(full.AtScreen(high.x, high.y).b, 200);
+
+    // The tank is 4 tall: three below its top, only its lowest quarter is left.
+    liquid->SetFloat("_FillAmount", 3);
+    const Image drained = Draw();
+    Keep(drained, "drained");
+    EXPECT_EQ(drained.AtScreen(high.x, high.y), (Color32{0, 0, 0, 255}));
+    EXPECT_GT(drained.AtScreen(low.x, low.y).b, 200);
+}
+
 } // namespace
 } // namespace Testing

@@ -23,7 +23,8 @@ namespace {
 
 std::shared_ptr<const Engine::Json> PopupTuning()
 {
-    return Engine::Resources::Cached("PopupTuning", [] { return Engine::ReadDataFile("tuning/popups.json"); });
+    return Engine::Resources::Cached("FrameworkPopupTuning",
+                                     [] { return Engine::ReadDataFile("tuning/framework-popups.json"); });
 }
 
 Engine::Color PopupColor(const std::string& name)

@@ -1,7 +1,7 @@
 #pragma once
 
 /// The framework's templates: the persistent framework object, the hosts of the outside clients, and the framework's
-/// own popups, whose texts and colours are in "data/tuning/popups.json".
+/// own popups, whose texts and colours are in "data/tuning/framework-popups.json".
 
 #include "framework/popup/VyraPopup.h"
 #include "platform/scene/Template.h"

@@ -1,6 +1,9 @@
 #include "content/levels/LevelFiles.h"
 
+#include "content/characters/RunnerTemplate.h"
+#include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelStage.h"
+#include "gameplay/levelfiles/LevelFile.h"
 #include "levels/handlers/PrefabLevelHandler.h"
 #include "levels/level/PrefabLevel.h"
 #include "platform/Files.h"
@@ -111,12 +114,22 @@ std::shared_ptr<LevelSystem::LevelBase> LoadLevelFile(const std::string& path)
         if (startLevel < 0 || startLevel > MaxLevelValue)
             throw Refusal(fmt::format("startLevel is outside 0 to {}", MaxLevelValue));
 
+        // What the checks above leave to the gameplay's own reading: ranges, kinds' members and the route.
+        LevelFiles::LevelFile file;
+        try {
+            file = LevelFiles::ParseLevelFile(Engine::ToText(json), path);
+        } catch (const LevelFiles::LevelFileError& error) {
+            Engine::Log::Error(error.what());
+            return nullptr;
+        }
+
         level->prefab =
-            Engine::Template<>(level->id, [path, startLevel](Engine::GameObject& root) -> Engine::GameObject& {
+            Engine::Template<>(level->id, [path, startLevel, file](Engine::GameObject& root) -> Engine::GameObject& {
                 root.AddComponent<LevelSystem::PrefabLevelHandler>();
                 auto& stage = root.CreateChild("Stage").AddComponent<LevelStage>();
                 stage.file = path;
                 stage.startLevel = startLevel;
+                LevelFiles::BuildLevel(root, file, RunnerTemplate(startLevel));
                 return root;
             });
         return level;

@@ -22,7 +22,10 @@ Engine::Template<HomeMenu> HomeMenuTemplate()
 
                 GameObject& background = root.CreateChild("Background");
                 Fill(background);
-                background.AddComponent<Engine::Ui::Image>().SetColor(Engine::Color::Clear);
+                // The tap that starts the game may go on as the first drag.
+                auto& backdrop = background.AddComponent<Engine::Ui::Image>();
+                backdrop.SetColor(Engine::Color::Clear);
+                backdrop.SetClaimsFinger(false);
                 menu.backgroundButton = background.AddComponent<Engine::Ui::Button>();
 
                 Label(root, "Title", MenuText("title"), 60, {0.5f, 0.72f}, {0, 0}, {500, 90});

@@ -20,8 +20,9 @@ Engine::Template<LoadingPanel> LoadingPanelTemplate()
 
                 auto& mask = root.AddComponent<PanelSystem::MaskFadePanelExtension>();
                 mask.backgroundImage = Shade(root, MenuColor("loadingBackground"));
-                // Taps do not reach what loads behind it.
+                // Taps do not reach what loads behind it, but a finger held through the loading still steers.
                 mask.backgroundImage->SetRaycastTarget(true);
+                mask.backgroundImage->SetClaimsFinger(false);
                 // Both take the sprite and the colour of the template's settings when they are enabled.
                 panel.loadingImage = mask.loadingImage = Picture(root, "Loading", {0.5f, 0.5f}, {0, 0}, {220, 220});
                 panel.coloredLoadingImage = mask.coloredLoadingImage =

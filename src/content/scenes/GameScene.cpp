@@ -1,7 +1,10 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/audio/MusicCue.h"
+#include "content/hud/SettingsButtonTemplate.h"
 #include "content/menus/MenuTemplates.h"
 #include "interface/menus/MenuService.h"
+#include "interface/music/MusicType.h"
 #include "levels/cameras/CameraService.h"
 #include "levels/game/GameService.h"
 #include "levels/level/LevelService.h"
@@ -53,6 +56,14 @@ void BuildGameScene(Engine::Scene& scene)
     PauseMenuTemplate().Instantiate(menus.GetTransform());
     GameWonMenuTemplate().Instantiate(menus.GetTransform());
     GameFailMenuTemplate().Instantiate(menus.GetTransform());
+
+    Engine::GameObject& hud = scene.CreateObject("Hud");
+    hud.AddComponent<Engine::Ui::CanvasScaler>();
+    hud.AddComponent<Engine::Ui::Canvas>().sortingOrder = 10;
+    SettingsButtonTemplate().Instantiate(hud.GetTransform());
+
+    scene.CreateObject("Music").AddComponent<MusicCue>().musicName =
+        std::string(MusicSystem::MusicType::Common::GamePlay);
 }
 
 } // namespace Orvane::Content

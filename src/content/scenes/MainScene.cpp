@@ -1,15 +1,24 @@
 #include "content/scenes/MainScene.h"
 
+#include "content/audio/GameAudio.h"
+#include "content/feedback/FeedbackTemplates.h"
+#include "content/finger/FingerOverlayTemplate.h"
 #include "content/framework/FrameworkTemplates.h"
 #include "content/menus/MenuTemplates.h"
+#include "content/popups/PopupTemplates.h"
 #include "core/application/ApplicationService.h"
 #include "core/data/DataService.h"
 #include "core/optimization/OptimizationService.h"
 #include "core/score/ScoreService.h"
 #include "framework/installers/VyraFrameworkInjectorInstaller.h"
 #include "framework/popup/VyraPopupHandler.h"
+#include "interface/feedback/FeedbackService.h"
+#include "interface/music/MusicService.h"
 #include "interface/panels/PanelService.h"
+#include "interface/popups/PopupService.h"
+#include "interface/sound/SoundService.h"
 #include "levels/scenes/SceneService.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/injection/SceneContext.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -59,6 +68,21 @@ void BuildMainScene(Engine::Scene& scene)
     interface.AddComponent<Engine::Ui::Canvas>();
     interface.AddComponent<PanelSystem::PanelService>();
     LoadingPanelTemplate().Instantiate(interface.GetTransform());
+
+    // The main scene stays while the game scene comes and goes: effects, music and popups outlive a reload.
+    Engine::GameObject& audio = scene.CreateObject("Audio");
+    audio.AddComponent<SoundSystem::SoundService>().soundMixerGroup = GameMixer().FindGroup("Sounds");
+    audio.AddComponent<MusicSystem::MusicService>().musicMixerGroup = GameMixer().FindGroup("Music");
+    AddSounds(audio.CreateChild("Sounds"));
+    AddMusic(audio.CreateChild("Music"), false);
+
+    Engine::GameObject& popups = scene.CreateObject("Popups");
+    popups.AddComponent<Engine::Ui::CanvasScaler>();
+    popups.AddComponent<Engine::Ui::Canvas>().sortingOrder = 100;
+    popups.AddComponent<PopupSystem::PopupService>().popupPrefabs = PopupTemplates();
+    popups.AddComponent<FeedbackSystem::FeedbackService>().feedbackPrefabs = FeedbackTemplates();
+
+    FingerOverlayTemplate().Instantiate(scene);
 }
 
 } // namespace Orvane::Content

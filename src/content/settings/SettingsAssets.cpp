@@ -78,14 +78,40 @@ std::shared_ptr<LevelSystem::LevelSetup> LoadLevelSetup()
     return setup;
 }
 
-void RegisterSettingsAssets()
+std::shared_ptr<LevelSystem::LevelSetup> LoadSingleLevelSetup(const std::string& file)
+{
+    const auto level = LoadLevelFile(file);
+    if (!level)
+        return nullptr;
+    // Repeatable, so that a counter past the end of the one-level set still finds it.
+    level->canRepeat = true;
+    auto setup = std::make_shared<LevelSystem::LevelSetup>();
+    setup->name = "VyraLevelSetup";
+    const auto only = [&](std::string id) {
+        auto set = std::make_shared<LevelSystem::LevelSet>();
+        set->id = std::move(id);
+        set->name = set->id;
+        set->AddLevel(level);
+        return set;
+    };
+    setup->poolSet = only("Pool");
+    setup->fallbackSet = only("Fallback");
+    setup->targetSet = only("Target");
+    return setup;
+}
+
+void RegisterSettingsAssets(const std::string& onlyLevelFile)
 {
     Engine::Resources::Register<VyraSettings>(
         "VyraSettings", [] { return ReadSettings<VyraSettings>("VyraSettings.json", "VyraSettings"); });
     Engine::Resources::Register<VyraFrameworkSettings>("VyraFrameworkSettings", [] {
         return ReadSettings<VyraFrameworkSettings>("VyraFrameworkSettings.json", "VyraFrameworkSettings");
     });
-    Engine::Resources::Register<LevelSystem::LevelSetup>("VyraLevelSetup", &LoadLevelSetup);
+    if (onlyLevelFile.empty())
+        Engine::Resources::Register<LevelSystem::LevelSetup>("VyraLevelSetup", &LoadLevelSetup);
+    else
+        Engine::Resources::Register<LevelSystem::LevelSetup>(
+            "VyraLevelSetup", [onlyLevelFile] { return LoadSingleLevelSetup(onlyLevelFile); });
 }
 
 } // namespace Orvane::Content

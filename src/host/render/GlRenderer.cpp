@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <unordered_map>
 
 namespace Host {
@@ -68,12 +69,13 @@ struct BlendBuffer {
 };
 
 struct SurfaceUniforms {
-    GLint viewProjection, color, lit, ambient, lightDirection, lightColor, pointCount, pointPositions, pointColors,
-        cameraPosition, fogMode, fogColor, fog;
+    GLint viewProjection, color, fillTop, lit, ambient, lightDirection, lightColor, pointCount, pointPositions,
+        pointColors, cameraPosition, fogMode, fogColor, fog;
 
     explicit SurfaceUniforms(const Program& p)
         : viewProjection(p.Uniform("uViewProjection")),
           color(p.Uniform("uColor")),
+          fillTop(p.Uniform("uFillTop")),
           lit(p.Uniform("uLit")),
           ambient(p.Uniform("uAmbient")),
           lightDirection(p.Uniform("uLightDirection")),
@@ -451,10 +453,15 @@ struct GlRenderer::Impl {
         glUniform2f(flatUniforms.fog, look.fogStart, 1.f / std::max(look.fogEnd - look.fogStart, 1e-3f));
     }
 
-    void SetSurfaceMaterial(const SurfaceUniforms& u, const Material& material)
+    /// A material with the float "_FillAmount" fills its mesh only up to that far below the mesh's top, in the mesh's
+    /// own units: a tank of liquid that drains as the number grows.
+    void SetSurfaceMaterial(const SurfaceUniforms& u, const Material& material, const Mesh& mesh)
     {
         const Color color = material.GetColor();
         glUniform4f(u.color, color.r, color.g, color.b, color.a);
+        constexpr std::string_view Fill = "_FillAmount";
+        glUniform1f(u.fillTop, material.HasFloat(Fill) ? mesh.GetBounds().Max().y - material.GetFloat(Fill)
+                                                       : std::numeric_limits<float>::max());
         const MaterialKind kind = material.Kind();
         glUniform1i(u.lit, kind == MaterialKind::Lit || kind == MaterialKind::Transparent ? 1 : 0);
         glUniform1i(u.fogMode, SceneLook::Current().fog ? (kind == MaterialKind::Additive ? 2 : 1) : 0);
@@ -634,7 +641,7 @@ struct GlRenderer::Impl {
                 ++end;
             const auto* renderer = static_cast<const MeshRenderer*>(opaque[first].renderer);
             if (const GpuMesh* gpu = Upload(renderer->SharedMesh())) {
-                SetSurfaceMaterial(surfaceUniforms, *opaque[first].material);
+                SetSurfaceMaterial(surfaceUniforms, *opaque[first].material, *renderer->SharedMesh());
                 DrawInstanced(*gpu, first, GLsizei(end - first));
             }
             first = end;
@@ -672,7 +679,7 @@ struct GlRenderer::Impl {
         const Mesh& mesh = *renderer.SharedMesh();
         const bool isSkinned = mesh.IsSkinned();
         const GLuint bent = Bend(renderer);
-        SetSurfaceMaterial(skinnedUniforms, *item.material);
+        SetSurfaceMaterial(skinnedUniforms, *item.material, mesh);
         if (isSkinned) {
             const std::size_t count = std::min(mesh.BindPoses().size(), std::size_t(Mesh::MaxBones));
             renderer.BoneMatrices(std::span(bones.data(), count));
@@ -844,6 +851,23 @@ struct GlRenderer::Impl {
                               reinterpret_cast<const void*>(offsetof(TextMesh::Vertex, position)));
         glVertexAttribPointer(Loc::Uv, 2, GL_FLOAT, GL_FALSE, sizeof(TextMesh::Vertex),
                               reinterpret_cast<const void*>(offsetof(TextMesh::Vertex, uv)));
+
+        // The outline is the text drawn in its colour, nudged round each way, just behind the text itself.
+        if (const Color outline = text.OutlineColor(); outline.a > 0) {
+            const float reach = text.outlineWidth * text.characterSize;
+            for (int i = 0; i < 8; ++i) {
+                const float angle = float(i) * Pi / 4;
+                const Matrix4 nudged =
+                    model * Compose({std::cos(angle) * reach, std::sin(angle) * reach, reach * 0.05f});
+                UseFlat(camera.WorldToClipMatrix() * nudged, nudged, FlatMode::Glyphs,
+                        outline.WithAlpha(outline.a * color.a));
+                SetFlatFog(&camera, false);
+                glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+                Count(GLsizei(indices.size()));
+            }
+            UseFlat(camera.WorldToClipMatrix() * model, model, FlatMode::Glyphs, color);
+            SetFlatFog(&camera, false);
+        }
         glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
         Count(GLsizei(indices.size()));
     }
@@ -863,7 +887,7 @@ struct GlRenderer::Impl {
             return;
         surface.Use();
         SetSurfaceUniforms(surfaceUniforms, camera, lighting);
-        SetSurfaceMaterial(surfaceUniforms, *item.material);
+        SetSurfaceMaterial(surfaceUniforms, *item.material, *renderer->SharedMesh());
         instances.assign(1, renderer->GetTransform().LocalToWorld());
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         glBufferData(GL_ARRAY_BUFFER, sizeof(Matrix4), instances.data(), GL_STREAM_DRAW);

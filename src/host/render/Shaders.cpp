@@ -20,8 +20,10 @@ layout(std140) uniform Bones { mat4 uBones[128]; };
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vWorld;
+out float vHeight;
 void main()
 {
+    vHeight = aPosition.y;
 #ifdef SKINNED
     mat4 model = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y
                + uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
@@ -41,7 +43,9 @@ precision highp float;
 in vec3 vNormal;
 in vec4 vColor;
 in vec3 vWorld;
+in float vHeight;
 uniform vec4 uColor;
+uniform float uFillTop;
 uniform int uLit;
 uniform vec3 uAmbient;
 uniform vec3 uLightDirection;
@@ -56,6 +60,8 @@ uniform vec2 uFog;
 out vec4 oColor;
 void main()
 {
+    if (vHeight > uFillTop)
+        discard;
     vec4 color = vColor * uColor;
     if (uLit == 1) {
         vec3 n = normalize(vNormal);

@@ -39,19 +39,4 @@ bool PanelService::IsAnyVisible() const
                        [](const Engine::Ref<IPanel>& panel) { return panel && panel->IsVisible(); });
 }
 
-Engine::Ref<IPanel> PanelService::Build(Engine::Ref<Engine::Ui::Canvas> parent, const PanelTemplate& prefab)
-{
-    if (!prefab)
-        return {};
-    if (!parent)
-        parent = GetCanvas();
-
-    Engine::Object& built = parent ? prefab.Instantiate(parent->GetTransform()) : prefab.Instantiate(GetScene());
-    auto* object = dynamic_cast<Engine::GameObject*>(&built);
-    if (!object)
-        object = &dynamic_cast<Engine::Component&>(built).GetGameObject();
-    object->GetTransform().SetAsLastSibling();
-    return object->GetComponent<IPanel>();
-}
-
 } // namespace Orvane::PanelSystem

@@ -5,6 +5,7 @@
 
 #include "core/registry/BaseService.h"
 #include "interface/panels/BasePanel.h"
+#include "interface/panels/PanelFactory.h"
 #include "platform/scene/Template.h"
 
 #include <optional>
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace Orvane::PanelSystem {
-
-/// Anything that builds an object with a panel on it; a `Template<BasePanel>` converts to it.
-using PanelTemplate = Engine::Template<Engine::Object>;
 
 class PanelService final : public BaseService<PanelService> {
 public:
@@ -43,13 +41,8 @@ public:
     template <class T>
     Engine::Ref<T> Create(Engine::Ref<Engine::Ui::Canvas> parent, const PanelTemplate& prefab)
     {
-        const Engine::Ref<IPanel> panel = Build(parent, prefab ? prefab : FindPrefab<T>());
-        if (!panel)
-            return {};
-        const Engine::Ref<T> created = panel.As<T>();
-        if (!created)
-            throw std::bad_cast();
-        return created;
+        return PanelFactory::Build<T>(parent ? parent : GetCanvas(),
+                                      prefab ? prefab : PanelFactory::FindPrefab<T>(panelPrefabs), GetScene());
     }
 
     template <class T>
@@ -99,18 +92,6 @@ public:
     bool IsAnyVisible() const;
 
 private:
-    template <class T>
-    PanelTemplate FindPrefab() const
-    {
-        for (const Engine::Template<BasePanel>& prefab : panelPrefabs) {
-            if (prefab && prefab.Is<T>())
-                return prefab;
-        }
-        return {};
-    }
-
-    Engine::Ref<IPanel> Build(Engine::Ref<Engine::Ui::Canvas> parent, const PanelTemplate& prefab);
-
     std::vector<Engine::Ref<IPanel>> _panels;
 };
 

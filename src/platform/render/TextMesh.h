@@ -36,9 +36,14 @@ public:
     void SetText(std::string text) { _text = std::move(text); }
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
+    /// Drawn round each glyph; none while its alpha is 0.
+    Color32 OutlineColor() const { return _outlineColor; }
+    void SetOutlineColor(Color32 color) { _outlineColor = color; }
 
     /// The height of a line, in the object's units.
     float characterSize = 1;
+    /// How far the outline reaches past each glyph, as a share of `characterSize`.
+    float outlineWidth = 0.06f;
     TextAnchor anchor = TextAnchor::MiddleCenter;
     TextAlignment alignment = TextAlignment::Center;
 
@@ -53,6 +58,7 @@ private:
 
     std::string _text;
     Color _color = Color::White;
+    Color32 _outlineColor{0, 0, 0, 0};
 
     mutable std::vector<Vertex> _vertices;
     mutable std::vector<std::uint32_t> _indices;

@@ -1,0 +1,152 @@
+#include "content/audio/GameAudio.h"
+
+#include "content/audio/Synth.h"
+#include "interface/music/MusicComponent.h"
+#include "interface/sound/SoundComponent.h"
+#include "platform/Audio.h"
+#include "platform/Json.h"
+#include "platform/runtime/Global.h"
+#include "platform/scene/Template.h"
+
+#include <map>
+
+namespace Orvane::Content {
+
+namespace {
+
+/// Clips are made once for the life of the engine, however often their scene loads.
+struct ClipBank {
+    std::shared_ptr<Engine::AudioMixer> mixer;
+    std::map<std::string, std::shared_ptr<Engine::AudioClip>, std::less<>> clips;
+};
+
+ClipBank& Bank()
+{
+    return Engine::Global<ClipBank>();
+}
+
+float Pitch(const Engine::Json& pitch)
+{
+    return pitch.is_number() ? pitch.get<float>() : Synth::Frequency(pitch.get<std::string>());
+}
+
+/// Each note is [pitch, seconds] or [pitch, pitch at the end, seconds]; a pitch is a note name or a frequency.
+std::vector<Synth::Note> SoundNotes(const Engine::Json& notes)
+{
+    std::vector<Synth::Note> parsed;
+    for (const Engine::Json& note : notes) {
+        const float from = Pitch(note.at(0));
+        const bool glides = note.size() == 3;
+        parsed.push_back({from, glides ? Pitch(note.at(1)) : from, note.at(glides ? 2 : 1).get<float>()});
+    }
+    return parsed;
+}
+
+/// "C4/0.5 -/1": note names or rests, each with its length in beats.
+std::vector<Synth::Note> TrackNotes(std::string_view notes, float secondsPerBeat)
+{
+    std::vector<Synth::Note> parsed;
+    std::size_t at = 0;
+    while (at < notes.size()) {
+        const std::size_t end = std::min(notes.find(' ', at), notes.size());
+        const std::string_view token = notes.substr(at, end - at);
+        at = end + 1;
+        if (token.empty())
+            continue;
+        const std::size_t slash = token.find('/');
+        if (slash == std::string_view::npos)
+            throw std::invalid_argument("A note without its length: " + std::string(token));
+        const float hz = Synth::Frequency(token.substr(0, slash));
+        parsed.push_back({hz, hz, std::stof(std::string(token.substr(slash + 1))) * secondsPerBeat});
+    }
+    return parsed;
+}
+
+template <class ReadNotes>
+std::vector<Synth::Voice> Voices(const Engine::Json& voices, ReadNotes readNotes)
+{
+    std::vector<Synth::Voice> parsed;
+    for (const Engine::Json& voice : voices) {
+        Synth::Voice made;
+        made.wave = Synth::ParseWave(voice.value("wave", "sine"));
+        made.volume = voice.value("volume", 1.f);
+        made.attack = voice.value("attack", made.attack);
+        made.decay = voice.value("decay", 0.f);
+        made.notes = readNotes(voice.at("notes"));
+        parsed.push_back(std::move(made));
+    }
+    return parsed;
+}
+
+std::shared_ptr<Engine::AudioClip> Clip(const std::string& name, const std::vector<Synth::Voice>& voices, int rate,
+                                        float peak)
+{
+    auto& clips = Bank().clips;
+    if (const auto found = clips.find(name); found != clips.end())
+        return found->second;
+    return clips[name] = Engine::AudioClip::Create(name, Synth::Render(voices, rate, peak), 1, rate);
+}
+
+} // namespace
+
+Engine::AudioMixer& GameMixer()
+{
+    ClipBank& bank = Bank();
+    if (!bank.mixer) {
+        bank.mixer = Engine::AudioMixer::Create("VyraMixer");
+        bank.mixer->AddGroup("Sounds");
+        bank.mixer->AddGroup("Music");
+    }
+    return *bank.mixer;
+}
+
+void AddSounds(Engine::GameObject& parent)
+{
+    const Engine::Json data = Engine::ReadDataFile("audio/sounds.json");
+    const int rate = data.at("rate");
+    const float peak = data.at("peak");
+    for (const auto& [name, sound] : data.at("sounds").items()) {
+        auto clip = Clip("Sound." + name, Voices(sound.at("voices"), SoundNotes), rate, peak);
+        const float volume = sound.value("volume", 0.75f);
+        Engine::Template<SoundSystem::SoundComponent>(name,
+                                                      [&](Engine::GameObject& object) -> SoundSystem::SoundComponent& {
+                                                          auto& component =
+                                                              object.AddComponent<SoundSystem::SoundComponent>();
+                                                          component.soundName = name;
+                                                          component.volume = volume;
+                                                          component.clips = {clip};
+                                                          return component;
+                                                      })
+            .Instantiate(parent.GetTransform());
+    }
+}
+
+void AddMusic(Engine::GameObject& parent, bool persist)
+{
+    const Engine::Json data = Engine::ReadDataFile("audio/music.json");
+    const int rate = data.at("rate");
+    const float peak = data.at("peak");
+    for (const auto& [name, track] : data.at("tracks").items()) {
+        const float secondsPerBeat = 60 / track.at("tempo").get<float>();
+        const auto notes = [secondsPerBeat](const Engine::Json& json) {
+            return TrackNotes(json.get<std::string>(), secondsPerBeat);
+        };
+        auto clip = Clip("Music." + name, Voices(track.at("voices"), notes), rate, peak);
+        const float volume = track.value("volume", 0.75f);
+        const bool loop = track.value("loop", true);
+        Engine::Template<MusicSystem::MusicComponent>(name,
+                                                      [&](Engine::GameObject& object) -> MusicSystem::MusicComponent& {
+                                                          auto& component =
+                                                              object.AddComponent<MusicSystem::MusicComponent>();
+                                                          component.musicName = name;
+                                                          component.volume = volume;
+                                                          component.loop = loop;
+                                                          component.persist = persist;
+                                                          component.clips = {clip};
+                                                          return component;
+                                                      })
+            .Instantiate(parent.GetTransform());
+    }
+}
+
+} // namespace Orvane::Content

@@ -1,0 +1,101 @@
+#include "content/audio/GameAudio.h"
+
+#include "content/audio/Synth.h"
+#include "core/CoreTest.h"
+#include "interface/music/MusicComponent.h"
+#include "interface/music/MusicService.h"
+#include "interface/music/MusicType.h"
+#include "interface/sound/SoundComponent.h"
+#include "interface/sound/SoundService.h"
+#include "interface/sound/SoundType.h"
+#include "platform/Audio.h"
+
+#include <cmath>
+
+namespace Testing {
+namespace {
+
+using namespace Orvane;
+namespace Synth = Content::Synth;
+
+class GameAudio : public CoreTest {
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        GameObject& object = NewObject("Audio");
+        sounds = &object.AddComponent<SoundSystem::SoundService>();
+        music = &object.AddComponent<MusicSystem::MusicService>();
+        Content::AddSounds(object);
+        Content::AddMusic(object, false);
+    }
+
+    static void ExpectAudible(const std::shared_ptr<AudioClip>& clip, std::string_view name)
+    {
+        ASSERT_TRUE(clip) << name;
+        float peak = 0;
+        for (float sample : clip->Data()) {
+            ASSERT_TRUE(std::isfinite(sample)) << name;
+            peak = std::max(peak, std::abs(sample));
+        }
+        EXPECT_GT(peak, 0.05f) << name;
+        EXPECT_LE(peak, 0.9f) << name;
+    }
+
+    SoundSystem::SoundService* sounds = nullptr;
+    MusicSystem::MusicService* music = nullptr;
+};
+
+TEST_F(GameAudio, EveryStandardNameHasASoundOrATrack)
+{
+    for (const auto& constant : SoundSystem::SoundType::All) {
+        const Ref<SoundSystem::SoundComponent> sound = sounds->Get(constant.value);
+        ASSERT_TRUE(sound) << constant.value;
+        ExpectAudible(sound->GetAudioSource().Clip(), constant.value);
+        EXPECT_LT(sound->GetAudioSource().Clip()->Length(), 0.5f) << constant.value;
+    }
+    for (const auto& constant : MusicSystem::MusicType::All) {
+        const Ref<MusicSystem::MusicComponent> track = music->Get(constant.value);
+        ASSERT_TRUE(track) << constant.value;
+        ExpectAudible(track->GetAudioSource().Clip(), constant.value);
+        EXPECT_TRUE(track->GetAudioSource().Loop());
+    }
+}
+
+TEST_F(GameAudio, ClipsAreMadeOnceForAllLoads)
+{
+    const auto first = sounds->Get("ButtonTap")->GetAudioSource().Clip();
+    GameObject& again = NewObject("Again");
+    Content::AddSounds(again);
+    EXPECT_EQ(again.FindDescendant("ButtonTap")->GetComponent<SoundSystem::SoundComponent>()->GetAudioSource().Clip(),
+              first);
+    EXPECT_TRUE(log.Has("Multiple sound items added: ButtonTap"));
+}
+
+TEST(Synthesiser, NamesNotesByTheirPitch)
+{
+    EXPECT_FLOAT_EQ(Synth::Frequency("A4"), 440);
+    EXPECT_NEAR(Synth::Frequency("C4"), 261.626f, 0.01f);
+    EXPECT_NEAR(Synth::Frequency("C#5"), 554.365f, 0.01f);
+    EXPECT_NEAR(Synth::Frequency("Bb3"), 233.082f, 0.01f);
+    EXPECT_FLOAT_EQ(Synth::Frequency("-"), 0);
+    for (const char* wrong : {"", "H4", "A", "A44", "A#", " 4"})
+        EXPECT_THROW(Synth::Frequency(wrong), std::invalid_argument) << wrong;
+}
+
+TEST(Synthesiser, NotesStartAndEndInSilenceAndTheMixStaysUnderItsPeak)
+{
+    Synth::Voice low{Synth::Wave::Square, 1, 0.005f, 0, {{220, 220, 0.1f}, {0, 0, 0.05f}, {330, 330, 0.1f}}};
+    Synth::Voice high{Synth::Wave::Sine, 1, 0.005f, 0, {{880, 880, 0.3f}}};
+    const std::vector<float> mix = Synth::Render({low, high}, 8000, 0.5f);
+    ASSERT_EQ(mix.size(), 2400u);
+    float peak = 0;
+    for (float sample : mix)
+        peak = std::max(peak, std::abs(sample));
+    EXPECT_FLOAT_EQ(peak, 0.5f);
+    EXPECT_FLOAT_EQ(mix.front(), 0);
+    EXPECT_LT(std::abs(mix.back()), 0.02f);
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,89 @@
+#include "CombatLevel.h"
+#include "gameplay/deaths/PlayerDeath.h"
+#include "gameplay/deaths/RagdollDeath.h"
+#include "platform/Cameras.h"
+#include "platform/Physics.h"
+#include "platform/Spline.h"
+#include "platform/Time.h"
+
+namespace {
+
+using namespace Testing;
+using namespace Orvane;
+using GameSystem::GameState;
+
+class BossFight : public CombatLevel, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        framesPerSecond = GetParam();
+        CombatLevel::SetUp();
+    }
+
+    double Frame() const { return 1.0 / GetParam(); }
+};
+
+TEST_P(BossFight, BeatenItFliesThroughItsWallsFallsAndTheLevelIsWonOneAndAHalfSecondsLater)
+{
+    startLevel = 20;
+    BuildFightLevel({}, BossSpot{.distance = 60, .health = 20, .flight = 20, .walls = 2});
+    StartGame();
+
+    ASSERT_TRUE(RunUntil([&] { return !boss->IsAlive; }, 10));
+    // The strike stops the runner on the spot, short of the boss.
+    EXPECT_FALSE(Follower().IsEnabled());
+    const Vector3 stoppedAt = GetPlayer().GetTransform().Position();
+    EXPECT_LT(stoppedAt.z, 60 - 1);
+
+    ASSERT_TRUE(RunUntil([&] { return platform->bossFollowCam->IsEnabled(); }, 1));
+    const double flewAt = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return boss->HasLanded(); }, 5));
+    const double landedAt = Time::UnscaledNow();
+    // 20 units at 23 a second, in fixed steps, whatever the frame rate.
+    EXPECT_NEAR(Time::Now() - flewAt, 20.0 / 23, Frame() + 2 * Time::FixedDelta);
+    EXPECT_LT(Engine::Distance(boss->GetTransform().Position(), platform->endPoint->Position()),
+              0.4f + 23 * Time::FixedDelta);
+    // Each wall was broken by the second of the boss's two colliders, and tilted it once: first one way, then back.
+    ASSERT_EQ(wallBreaks.size(), 2u);
+    EXPECT_EQ(*wallBreaks[0], 1);
+    EXPECT_EQ(*wallBreaks[1], 1);
+    EXPECT_EQ(boss->rotateValue, 1);
+    EXPECT_FALSE(boss->Animator()->IsEnabled());
+    for (const Ref<RigidBody>& limb : boss->ragdollDeath()->RagdollRigidbodies())
+        EXPECT_FALSE(limb->IsKinematic());
+
+    ASSERT_TRUE(RunUntil([&] { return !results.empty(); }, 3));
+    EXPECT_NEAR(Time::UnscaledNow() - landedAt, 1.5, Frame() + 1e-6);
+    EXPECT_EQ(results, std::vector{GameState::Won});
+    EXPECT_EQ(levelService->CurrentLevelNumber(), 1);
+    EXPECT_EQ(GetPlayer().GetTransform().Position(), stoppedAt);
+    Advance(2);
+    EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_P(BossFight, StrikesAWeakerRunnerOnceAndThePushOnThePlatformFailsTheLevel)
+{
+    startLevel = 19;
+    BuildFightLevel({}, BossSpot{.distance = 60, .health = 20});
+    StartGame();
+    // The runner is on the finish platform from the start.
+    GetPlayer().canMove = false;
+
+    ASSERT_TRUE(RunUntil([&] { return Death().HasDied(); }, 10));
+    const double diedAt = Time::UnscaledNow();
+    EXPECT_TRUE(boss->IsAlive);
+    EXPECT_TRUE(boss->isAttacking);
+    EXPECT_FALSE(GetPlayer().IsAlive());
+    EXPECT_FALSE(BodyAnimator().IsEnabled());
+
+    ASSERT_TRUE(RunUntil([&] { return rig->ActiveCameraIndex() == CameraFollower::DeathCamera; }, 3));
+    EXPECT_NEAR(Time::UnscaledNow() - diedAt, 0.2, Frame() + 1e-6);
+    ASSERT_TRUE(RunUntil([&] { return !results.empty(); }, 3));
+    EXPECT_NEAR(Time::UnscaledNow() - diedAt, 0.4, Frame() + 1e-6);
+    EXPECT_EQ(results, std::vector{GameState::Failed});
+    EXPECT_EQ(pushes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, BossFight, ::testing::Values(10, 30, 60, 144));
+
+} // namespace

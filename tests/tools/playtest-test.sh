@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Runs playtest as scripts do, and checks what it prints and writes: playtest-test.sh PLAYTEST CASE
+set -uo pipefail
+playtest=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# The members of each game line that do not depend on the frame rate.
+results() {
+    grep '"result"' | sed -E 's/"seconds":[0-9.]+,//'
+}
+
+case $2 in
+same-trace)
+    for run in 1 2; do
+        "$playtest" --games 2 --trace "$scratch/trace$run.jsonl" >"$scratch/out$run" 2>/dev/null || fail "run $run exited $?"
+    done
+    [[ $(wc -l <"$scratch/trace1.jsonl") -gt 100 ]] || fail "the trace is too short"
+    cmp "$scratch/trace1.jsonl" "$scratch/trace2.jsonl" || fail "two runs with the same options traced apart"
+    grep -q '"state":"Playing","levelId":"L1"' "$scratch/trace1.jsonl" || fail "the trace never shows L1 played"
+    ;;
+frame-rates)
+    for fps in 10 30 60 144; do
+        "$playtest" --games 4 --fps "$fps" 2>/dev/null | results >"$scratch/$fps" || fail "--fps $fps exited $?"
+        [[ $(grep -c '"result":"Won"' "$scratch/$fps") -eq 4 ]] || fail "the bot did not win the four levels at $fps: $(cat "$scratch/$fps")"
+    done
+    for fps in 10 30 144; do
+        diff "$scratch/60" "$scratch/$fps" || fail "the results at $fps frames a second differ from those at 60"
+    done
+    ;;
+bad-level-file)
+    printf '{"id": "Bad", "tracks": {"main": [[0, 0], [0, 100]]}, "objects": [{"kind": "sawblade", "at": 30}]}' >"$scratch/bad.json"
+    "$playtest" --level-file "$scratch/bad.json" >"$scratch/out" 2>"$scratch/err"
+    status=$?
+    [[ $status -eq 2 ]] || fail "a bad level file exited $status, not 2"
+    [[ $(wc -l <"$scratch/err") -eq 1 ]] || fail "a bad level file gave other than one line: $(cat "$scratch/err")"
+    grep -q "bad.json" "$scratch/err" && grep -q "kind" "$scratch/err" || fail "the line names neither the file nor the member: $(cat "$scratch/err")"
+    printf 'not json' >"$scratch/notjson.json"
+    "$playtest" --level-file "$scratch/notjson.json" >/dev/null 2>&1
+    [[ $? -eq 2 ]] || fail "a file that is not JSON did not exit 2"
+    "$playtest" --fps 0 >/dev/null 2>&1
+    [[ $? -eq 2 ]] || fail "--fps 0 did not exit 2"
+    ;;
+level-file)
+    # An enemy stronger than the runner, straight ahead: left alone, the runner is pushed back again and again.
+    cat >"$scratch/level.json" <<'LEVEL'
+{ "id": "Only", "startLevel": 3, "tracks": { "main": [[0, 0], [0, 200]] },
+  "objects": [ { "kind": "enemy", "at": 60, "x": 0, "health": 9 }, { "kind": "finish", "at": 150 } ] }
+LEVEL
+    "$playtest" --level-file "$scratch/level.json" --data "$scratch/data" >"$scratch/bot" 2>/dev/null || fail "the bot's run exited $?"
+    grep -q '"levelId":"Only","result":"Won","seconds":[0-9.]*,"value":3' "$scratch/bot" || fail "the bot did not steer round the enemy: $(cat "$scratch/bot")"
+    [[ -f "$scratch/data/Save.dat" ]] || fail "no save was written in the data folder"
+    "$playtest" --level-file "$scratch/level.json" --input none --seconds 20 --trace "$scratch/none.jsonl" >"$scratch/none" 2>/dev/null || fail "--input none exited $?"
+    grep -q '"levelId":"Only","result":"Playing","seconds":[0-9.]*,"value":1' "$scratch/none" || fail "untouched, the runner was not pushed back to 1: $(cat "$scratch/none")"
+    grep -q '"games":0,"frames":1200,' "$scratch/none" || fail "--seconds 20 did not end the run after 1200 frames"
+    if grep -q '"offset":[1-9-]' "$scratch/none.jsonl"; then fail "untouched, the runner moved sideways"; fi
+    # A drag to the right at the start, held, as a player would do it.
+    printf '[{"t": 4, "touch": "down", "x": 0.5, "y": 0.3}, {"t": 4.1, "touch": "move", "x": 0.7, "y": 0.3},
+             {"t": 4.2, "touch": "move", "x": 0.85, "y": 0.3}, {"t": 4.3, "touch": "up", "x": 0.85, "y": 0.3}]' >"$scratch/touches.json"
+    "$playtest" --level-file "$scratch/level.json" --input "$scratch/touches.json" --trace "$scratch/file.jsonl" >"$scratch/file" 2>/dev/null || fail "the touch file's run exited $?"
+    grep -q '"result":"Won","seconds":[0-9.]*,"value":3' "$scratch/file" || fail "the dragged runner did not pass the enemy: $(cat "$scratch/file")"
+    grep -q '"offset":2\.[0-9]' "$scratch/file.jsonl" || fail "the drag did not take the runner to the right"
+    printf '[{"t": 1, "touch": "tap"}]' >"$scratch/wrong.json"
+    "$playtest" --input "$scratch/wrong.json" >/dev/null 2>&1
+    [[ $? -eq 2 ]] || fail "a touch file it cannot use did not exit 2"
+    ;;
+*) fail "no case $2" ;;
+esac
