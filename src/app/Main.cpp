@@ -1,15 +1,13 @@
+#include "app/OutsideServices.h"
 #include "content/Content.h"
 #include "debug/DebugOptions.h"
-#include "framework/settings/VyraFrameworkSettings.h"
 #include "host/Desktop.h"
 #include "host/GameWindow.h"
 #include "host/SdlHaptics.h"
-#include "host/ServiceClients.h"
 #include "host/SoundOutput.h"
 #include "platform/Console.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "platform/assets/Resources.h"
 
 #include <CLI/CLI.hpp>
 
@@ -54,8 +52,7 @@ int main(int argc, char** argv)
         Host::SoundOutput::Start();
         Host::SdlHaptics::Start();
         Orvane::Content::Register(runtime);
-        const auto frameworkSettings = Engine::Resources::Load<Orvane::VyraFrameworkSettings>("VyraFrameworkSettings");
-        Host::ProvideServiceClients({frameworkSettings ? frameworkSettings->RemoteConfigUrl : ""});
+        Orvane::App::ProvideOutsideServices();
         if (isDebug) {
             Engine::DebugConsole::Current().SetEnabled(true);
             runtime.AddStartHook([] { Orvane::Debug::RegisterOptionContainers(); });

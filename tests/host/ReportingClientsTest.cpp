@@ -41,17 +41,22 @@ TEST_F(ReportingClients, EachClientAppendsWhatItIsToldToItsOwnFile)
     Services::CrashReporter().SetCustomKey("levelNumber", "3");
     Services::Social().Init({}, {});
     Frames();
-    Services::Social().LogAppEvent("progression", std::nullopt, {{"progression01Duration", 12.5f}, {"level", 3}});
+    Services::Social().LogAppEvent("progression", std::nullopt, {{"progression01Duration", 12.1f}, {"level", 3}});
 
     EXPECT_THAT(Report("app.jsonl"), ElementsAre(Json::parse(R"({"event": "progression",
                                             "params": {"progressionStatus": "Start", "progression01IntValue": "3"}})"),
                                                  Json{{"property", "isNewUser"}, {"value", "1"}}));
+    EXPECT_THAT(Files::Read(DataFile("analytics/app.jsonl")),
+                ::testing::StartsWith(
+                    R"({"event":"progression","params":{"progressionStatus":"Start","progression01IntValue":"3"}})"))
+        << "the parameters keep their order";
     EXPECT_THAT(Report("product.jsonl"), ElementsAre(Json::parse(R"({"event": "progression", "params": {
         "status": "Complete", "progression01": "level_3_L3", "progression02": "", "progression03": ""}})")));
     EXPECT_THAT(Report("attribution.jsonl"), ElementsAre(Json{{"event", "abc123"}, {"params", Json::object()}}));
     EXPECT_THAT(Report("crash.jsonl"), ElementsAre(Json{{"key", "levelNumber"}, {"value", "3"}}));
     EXPECT_THAT(Report("social.jsonl"), ElementsAre(Json::parse(R"({"event": "progression",
-                                                                    "params": {"progression01Duration": 12.5, "level": 3}})")));
+                                                                    "params": {"progression01Duration": 12.1, "level": 3}})")))
+        << "a float as its shortest text reads";
 }
 
 TEST_F(ReportingClients, TheSocialClientFinishesStartingInTheNextFrame)

@@ -9,9 +9,17 @@ namespace Host {
 
 namespace {
 
-std::string EventLine(const std::string& name, Json params)
+/// Members in the order they were given, as the clients were told them.
+using Line = nlohmann::ordered_json;
+
+std::string Text(const Line& line)
 {
-    return ToText(Json{{"event", name}, {"params", std::move(params)}});
+    return line.dump(-1, ' ', false, Line::error_handler_t::replace);
+}
+
+std::string EventLine(const std::string& name, Line params)
+{
+    return Text(Line{{"event", name}, {"params", std::move(params)}});
 }
 
 std::string_view StatusName(Services::ProgressionStatus status)
@@ -22,6 +30,17 @@ std::string_view StatusName(Services::ProgressionStatus status)
     case Services::ProgressionStatus::Fail: return "Fail";
     }
     return "Start";
+}
+
+/// A float as the double that its shortest text reads as, so that 12.5f stays 12.5 and 0.1f does not become
+/// 0.10000000149011612.
+template <class T>
+auto InJson(const T& value)
+{
+    if constexpr (std::is_same_v<T, float>)
+        return std::stod(fmt::format("{}", value));
+    else
+        return value;
 }
 
 Task FinishStarting(bool* isInitialized, std::function<void()> onInitialized)
@@ -38,7 +57,7 @@ void AppAnalyticsFile::LogEvent(const std::string& name, const Services::Analyti
 {
     if (!_isEnabled)
         return;
-    Json params = Json::object();
+    Line params = Line::object();
     for (const auto& [key, value] : parameters)
         params[key] = value;
     _folder->Append("app.jsonl", EventLine(name, std::move(params)));
@@ -47,7 +66,7 @@ void AppAnalyticsFile::LogEvent(const std::string& name, const Services::Analyti
 void AppAnalyticsFile::SetUserProperty(const std::string& name, const std::string& value)
 {
     if (_isEnabled)
-        _folder->Append("app.jsonl", ToText(Json{{"property", name}, {"value", value}}));
+        _folder->Append("app.jsonl", Text(Line{{"property", name}, {"value", value}}));
 }
 
 void ProductAnalyticsFile::AddProgressionEvent(Services::ProgressionStatus status, const std::string& progression01,
@@ -87,7 +106,7 @@ void AttributionFile::TrackAdRevenue(const Services::AdRevenue& revenue)
 
 void AttributionFile::TrackEvent(const std::string& eventToken)
 {
-    _folder->Append("attribution.jsonl", EventLine(eventToken, Json::object()));
+    _folder->Append("attribution.jsonl", EventLine(eventToken, Line::object()));
 }
 
 void SocialFile::Init(std::function<void()> onInitialized, std::function<void(bool)> /*onHideApp*/)
@@ -100,39 +119,39 @@ void SocialFile::Init(std::function<void()> onInitialized, std::function<void(bo
 
 void SocialFile::ActivateApp()
 {
-    _folder->Append("social.jsonl", EventLine("activate_app", Json::object()));
+    _folder->Append("social.jsonl", EventLine("activate_app", Line::object()));
 }
 
 void SocialFile::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
                              const Services::SocialParameters& parameters)
 {
-    Json params = Json::object();
+    Line params = Line::object();
     for (const auto& [key, value] : parameters)
-        std::visit([&, &key = key](const auto& held) { params[key] = held; }, value);
-    Json line{{"event", name}, {"params", std::move(params)}};
+        std::visit([&, &key = key](const auto& held) { params[key] = InJson(held); }, value);
+    Line line{{"event", name}, {"params", std::move(params)}};
     if (valueToSum)
-        line["valueToSum"] = *valueToSum;
-    _folder->Append("social.jsonl", ToText(line));
+        line["valueToSum"] = InJson(*valueToSum);
+    _folder->Append("social.jsonl", Text(line));
 }
 
 void CrashFile::SetCustomKey(const std::string& key, const std::string& value)
 {
-    Write(ToText(Json{{"key", key}, {"value", value}}));
+    Write(Text(Line{{"key", key}, {"value", value}}));
 }
 
 void CrashFile::SetUserId(const std::string& userId)
 {
-    Write(ToText(Json{{"userId", userId}}));
+    Write(Text(Line{{"userId", userId}}));
 }
 
 void CrashFile::Log(const std::string& message)
 {
-    Write(ToText(Json{{"log", message}}));
+    Write(Text(Line{{"log", message}}));
 }
 
 void CrashFile::LogException(const std::string& type, const std::string& message)
 {
-    Write(ToText(Json{{"exception", type}, {"message", message}}));
+    Write(Text(Line{{"exception", type}, {"message", message}}));
 }
 
 void CrashFile::Write(std::string_view line)
