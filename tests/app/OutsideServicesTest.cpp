@@ -24,9 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 using Orvane::Framework::VyraFramework;
 using Orvane::Framework::Main::Scripts::Popup::UpdatePopup;
-using Orvane::GameSystem::GameState;
 using ::testing::Contains;
-using ::testing::ElementsAre;
 using ::testing::Not;
 using Strings = std::vector<std::string>;
 

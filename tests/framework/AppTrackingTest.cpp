@@ -52,7 +52,7 @@ protected:
             ADD_FAILURE() << "no pre-prompt is open";
             return "";
         }
-        const std::string terms = prompt->Denied();
+        std::string terms = prompt->Denied();
         prompt->OnNativePopupCallback(buttonIndex);
         Frames();
         return terms;

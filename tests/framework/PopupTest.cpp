@@ -43,12 +43,12 @@ struct HeldInstallations final : Services::IInstallationService {
 
 /// A popup with a dimmed background and a content panel, stored inactive as popup templates are.
 template <class T>
-Template<VyraPopup> PopupTemplate(std::string name, std::string message = "")
+Template<VyraPopup> PopupTemplate(std::string name, const std::string& message = "")
 {
-    return Template<VyraPopup>(name, [message](GameObject& root) -> T& {
+    return Template<VyraPopup>(std::move(name), [message](GameObject& root) -> T& {
         root.AddComponent<Ui::RectTransform>();
         auto& background = root.CreateChild("Background").AddComponent<Ui::Image>();
-        background.SetColor(Color(0, 0, 0, 0.8f));
+        background.SetColor(Color{0, 0, 0, 0.8f});
         GameObject& panel = root.CreateChild("Panel");
         auto& text = panel.CreateChild("Text").AddComponent<Ui::Text>();
         text.SetText(message);

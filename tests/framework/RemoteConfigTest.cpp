@@ -59,8 +59,9 @@ TEST_F(RemoteConfigTest, TheDefaultsAreTheKeyedFieldsInTableOrder)
 {
     const auto details = GetDefaultConfigDetails(*settings);
     std::vector<std::string> listed;
+    listed.reserve(details.size());
     for (const auto& [key, value] : details)
-        listed.push_back(key + "=" + value);
+        listed.push_back(fmt::format("{}={}", key, value));
     EXPECT_THAT(listed,
                 ElementsAre("activeGameSetup=default", "IsOptimizationEnabled=True", "QualityUpdateInterval=300",
                             "LowFPSThreshold=45", "LowFPSFramesToIgnoreAtStart=250",

@@ -140,8 +140,10 @@ nlohmann::ordered_json GameWatch::TraceLine(int frame, double time)
     if (const auto framework = Orvane::Framework::VyraFramework::FrameworkHandler()) {
         if (const auto* popups = framework->PopupHandler()) {
             for (const Ref<Orvane::Framework::Popup::VyraPopup>& popup : popups->ActivePopups()) {
-                if (popup && popup->GetGameObject().IsActiveInHierarchy())
-                    panels.push_back(TypeName(typeid(*popup)));
+                if (!popup || !popup->GetGameObject().IsActiveInHierarchy())
+                    continue;
+                const Orvane::Framework::Popup::VyraPopup& shown = *popup;
+                panels.push_back(TypeName(typeid(shown)));
             }
         }
     }

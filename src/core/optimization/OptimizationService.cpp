@@ -160,7 +160,7 @@ Engine::Task OptimizationService::StartCheck()
 
 void OptimizationService::SetMSAA(int samples)
 {
-    const std::shared_ptr<Engine::RenderPipelineAsset> pipeline = Engine::Quality::RenderPipeline();
+    const std::shared_ptr<Engine::RenderPipelineAsset>& pipeline = Engine::Quality::RenderPipeline();
     if (!pipeline)
         throw std::logic_error("The quality level has no render pipeline to set anti-aliasing on");
     pipeline->msaaSampleCount = samples;

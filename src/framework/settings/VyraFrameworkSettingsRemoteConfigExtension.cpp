@@ -58,13 +58,13 @@ SettingValues GetConfigValues(const VyraFrameworkSettings& settings)
         if (!keys.insert(mark.Id).second)
             throw std::logic_error(fmt::format("The remote-config key {} comes twice", mark.Id));
         const std::string key(mark.Id);
-        if (mark.IsJson) {
-            values.emplace_back(key, JsonText(value));
-        } else if constexpr (IsAlternative<V, SettingValue>::value) {
-            values.emplace_back(key, SettingValue(std::in_place_type<V>, value));
-        } else {
-            values.emplace_back(key, JsonText(value));
+        if constexpr (IsAlternative<V, SettingValue>::value) {
+            if (!mark.IsJson) {
+                values.emplace_back(key, SettingValue(std::in_place_type<V>, value));
+                return;
+            }
         }
+        values.emplace_back(key, JsonText(value));
     });
     return values;
 }
@@ -95,7 +95,9 @@ void SetConfigValues(VyraFrameworkSettings& settings)
                 Engine::ParseJson(value.StringValue()).get_to(parsed);
                 field = std::move(parsed);
             }
-        } else if constexpr (std::is_same_v<V, std::string>) {
+            return;
+        }
+        if constexpr (std::is_same_v<V, std::string>) {
             field = value.StringValue();
         } else if constexpr (std::is_same_v<V, char>) {
             field = value.StringValue().at(0);

@@ -105,7 +105,7 @@ std::string Transfer(const std::string& url, const HttpGet::Limits& limits, Http
 
 } // namespace
 
-HttpGet::HttpGet(std::string url, Limits limits, CompletionSource<std::string> answer)
+HttpGet::HttpGet(std::string url, Limits limits, const CompletionSource<std::string>& answer)
     : _shared(std::make_shared<Shared>())
 {
     InitialiseCurl();

@@ -20,7 +20,7 @@ public:
     };
 
     /// `answer` gets the body of a 2xx answer, or an error; it is settled on the worker thread.
-    HttpGet(std::string url, Limits limits, Engine::CompletionSource<std::string> answer);
+    HttpGet(std::string url, Limits limits, const Engine::CompletionSource<std::string>& answer);
     HttpGet(const HttpGet&) = delete;
     HttpGet& operator=(const HttpGet&) = delete;
     ~HttpGet();
