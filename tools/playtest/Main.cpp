@@ -58,21 +58,21 @@ struct Unusable {
     std::string message;
 };
 
-std::vector<Shot> ParseShots(const std::vector<std::string>& specs)
+std::vector<Shot> ParseShots(const std::vector<std::string>& requests)
 {
     std::vector<Shot> shots;
-    for (const std::string& spec : specs) {
-        const std::size_t colon = spec.find(':');
+    for (const std::string& request : requests) {
+        const std::size_t colon = request.find(':');
         Shot shot;
         try {
             std::size_t used = 0;
-            shot.time = std::stod(spec.substr(0, colon), &used);
-            if (colon == std::string::npos || used != colon || shot.time < 0 || colon + 1 >= spec.size())
-                throw std::invalid_argument(spec);
+            shot.time = std::stod(request.substr(0, colon), &used);
+            if (colon == std::string::npos || used != colon || shot.time < 0 || colon + 1 >= request.size())
+                throw std::invalid_argument(request);
         } catch (const std::exception&) {
-            throw Unusable{"--shot takes SECONDS:FILE, not " + spec};
+            throw Unusable{"--shot takes SECONDS:FILE, not " + request};
         }
-        shot.file = spec.substr(colon + 1);
+        shot.file = request.substr(colon + 1);
         shots.push_back(shot);
     }
     return shots;
