@@ -1,3 +1,4 @@
+#include "app/OutsideServices.h"
 #include "content/Content.h"
 #include "debug/DebugOptions.h"
 #include "host/Desktop.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
         Host::SoundOutput::Start();
         Host::SdlHaptics::Start();
         Orvane::Content::Register(runtime);
+        Orvane::App::ProvideOutsideServices();
         if (isDebug) {
             Engine::DebugConsole::Current().SetEnabled(true);
             runtime.AddStartHook([] { Orvane::Debug::RegisterOptionContainers(); });

@@ -261,25 +261,25 @@ void SROptionsStandardSetup::DeleteSave()
 
 void SROptionsStandardSetup::DecreaseQualityLevel()
 {
-    if (const auto quality = Guarded<Services::OptimizationService>())
+    if (const auto quality = Guarded<OptimizationService>())
         quality->DecreaseQualityLevel();
 }
 
 void SROptionsStandardSetup::IncreaseQualityLevel()
 {
-    if (const auto quality = Guarded<Services::OptimizationService>())
+    if (const auto quality = Guarded<OptimizationService>())
         quality->IncreaseQualityLevel();
 }
 
 void SROptionsStandardSetup::EnableMSAA()
 {
-    if (const auto quality = Guarded<Services::OptimizationService>())
+    if (const auto quality = Guarded<OptimizationService>())
         quality->EnableMSAA();
 }
 
 void SROptionsStandardSetup::DisableMSAA()
 {
-    if (const auto quality = Guarded<Services::OptimizationService>())
+    if (const auto quality = Guarded<OptimizationService>())
         quality->DisableMSAA();
 }
 

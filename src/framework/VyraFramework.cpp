@@ -1,6 +1,7 @@
 #include "framework/VyraFramework.h"
 
 #include "framework/VyraFrameworkHandler.h"
+#include "framework/analytics/VyraAnalytics.h"
 #include "framework/settings/VyraFrameworkSettings.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Global.h"
@@ -104,6 +105,12 @@ void VyraFramework::TrackEvent(const std::string& eventName, const Analytics::Ev
 {
     if (auto* analytics = Analytics())
         analytics->TrackEvent(eventName, parameters);
+}
+
+void VyraFramework::ShowInstanceIdPopup()
+{
+    if (const auto handler = State().handler)
+        handler->ShowInstanceIdPopup();
 }
 
 } // namespace Orvane::Framework

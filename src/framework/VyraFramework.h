@@ -4,7 +4,7 @@
 /// records and named events for analytics. Until a framework handler exists, the settings are the stored asset and
 /// the reports go nowhere.
 
-#include "framework/analytics/VyraAnalytics.h"
+#include "framework/analytics/EventParameters.h"
 #include "platform/object/Event.h"
 #include "platform/object/Ref.h"
 
@@ -16,6 +16,10 @@ class VyraFrameworkSettings;
 } // namespace Orvane
 
 namespace Orvane::Framework {
+
+namespace Analytics {
+class VyraAnalytics;
+} // namespace Analytics
 
 class VyraFrameworkHandler;
 
@@ -44,6 +48,9 @@ public:
     static void TrackProgression(const Analytics::ProgressionData& progressionData);
     static void TrackEvent(const std::string& eventName);
     static void TrackEvent(const std::string& eventName, const Analytics::EventParameters& parameters);
+
+    /// Shows the installation-id popup at once.
+    static void ShowInstanceIdPopup();
 
 private:
     /// The analytics facade, or none before there is a handler.

@@ -109,10 +109,12 @@ TEST_F(Application, ShowsAReturningPlayerTheMetaSceneWhenAsked)
     EXPECT_EQ(SceneLoader()->ActiveScenes(), (Strings{"Scenes/Game.scene", "Scenes/Meta.scene"}));
 }
 
-TEST_F(Application, RunsWithoutAnErrorOrWarning)
+TEST_F(Application, RunsWithoutAnErrorOrAnUnexpectedWarning)
 {
     ASSERT_TRUE(RunUntilReady());
-    EXPECT_THAT(log.Warnings(), ::testing::IsEmpty());
+    // The framework's injector always says that it takes the first scene's context over.
+    EXPECT_THAT(log.Warnings(),
+                ::testing::ElementsAre("Scene does not have a VyraFramework.", "Adding additional installers"));
 }
 
 } // namespace

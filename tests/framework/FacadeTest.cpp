@@ -1,5 +1,10 @@
 #include "framework/VyraFramework.h"
 #include "framework/VyraFrameworkHandler.h"
+#include "framework/analytics/ConversionValueHandler.h"
+#include "framework/analytics/VyraAnalytics.h"
+#include "framework/apptracking/AppTrackingService.h"
+#include "framework/config/VyraRemoteConfig.h"
+#include "framework/reachlevel/ReachLevelHandler.h"
 #include "framework/settings/VyraFrameworkSettings.h"
 #include "platform/assets/Resources.h"
 #include "support/EngineTest.h"
@@ -49,7 +54,11 @@ protected:
     {
         return Build([&](GameObject& root) -> VyraFrameworkHandler& {
             auto& handler = root.AddComponent<VyraFrameworkHandler>();
-            handler.Construct(copy, analytics);
+            analytics->Construct(copy, std::make_shared<Analytics::ConversionValueHandler>(),
+                                 std::make_shared<ReachLevel::ReachLevelHandler>());
+            auto remote = std::make_shared<Config::VyraRemoteConfig>();
+            remote->Construct(copy, analytics);
+            handler.Construct(copy, analytics, remote, nullptr, std::make_shared<AppTracking::AppTrackingService>());
             return handler;
         });
     }

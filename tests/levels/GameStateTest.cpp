@@ -2,6 +2,8 @@
 #include "core/data/DataService.h"
 #include "framework/VyraFrameworkHandler.h"
 #include "framework/analytics/VyraAnalytics.h"
+#include "framework/config/VyraRemoteConfig.h"
+#include "framework/settings/VyraFrameworkSettings.h"
 #include "interface/menus/MenuService.h"
 #include "interface/panels/PanelService.h"
 #include "levels/game/GameService.h"
@@ -21,6 +23,7 @@ using Strings = std::vector<std::string>;
 
 class RecordingAnalytics final : public Framework::Analytics::VyraAnalytics {
 public:
+    void Init(bool /*consent*/) override {}
     void OnGameStarted(int levelIndex, const std::string& levelId, const std::string& status) override
     {
         calls.push_back(fmt::format("started {} {} '{}'", levelIndex, levelId, status));
@@ -52,7 +55,10 @@ protected:
             auto& menu = root.CreateChild("Home").AddComponent<MenuSystem::HomeMenu>();
             menu.autoStartGame = false;
             home = menu;
-            root.AddComponent<Framework::VyraFrameworkHandler>().Construct(nullptr, analytics);
+            auto remote = std::make_shared<Framework::Config::VyraRemoteConfig>();
+            remote->Construct(frameworkSettings, analytics);
+            root.AddComponent<Framework::VyraFrameworkHandler>().Construct(frameworkSettings, analytics, remote,
+                                                                           nullptr, nullptr);
             root.AddComponent<DataSystem::DataService>();
             root.AddComponent<LevelSystem::LevelService>().levelSetup = setup;
             game = root.AddComponent<GameService>();
@@ -63,6 +69,7 @@ protected:
 
     int Counter() const { return Vyra::GetService<LevelSystem::LevelService>()->CurrentLevelNumber(); }
 
+    std::shared_ptr<VyraFrameworkSettings> frameworkSettings = std::make_shared<VyraFrameworkSettings>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     Ref<GameService> game;
     Ref<MenuSystem::HomeMenu> home;

@@ -70,6 +70,43 @@ TEST_F(Injection, BindingsMakeOnceOrEveryTimeAndGiveConstructWhatItAsksFor)
     EXPECT_THROW(container.Resolve<Missing>(), MissingBinding);
 }
 
+struct Partner;
+
+/// Two services that each ask for the other, as an analytics facade and its helpers do.
+struct Owner {
+    void Construct(std::shared_ptr<Settings> given, Partner& partner)
+    {
+        settings = std::move(given);
+        other = &partner;
+    }
+
+    std::shared_ptr<Settings> settings;
+    Partner* other = nullptr;
+};
+
+struct Partner {
+    void Construct(Owner& owner) { other = &owner; }
+
+    Owner* other = nullptr;
+};
+
+TEST_F(Injection, SharedBindingsMayAskForEachOtherAndShareOwnership)
+{
+    auto container = std::make_unique<Container>();
+    container->Bind<Settings>().FromResourceCopy("Settings").AsSingle();
+    container->Bind<Owner>().AsSingle();
+    container->Bind<Partner>().AsSingle();
+
+    Owner& owner = container->Resolve<Owner>();
+    EXPECT_EQ(owner.other, &container->Resolve<Partner>());
+    EXPECT_EQ(owner.other->other, &owner);
+    EXPECT_EQ(owner.settings.get(), &container->Resolve<Settings>());
+
+    const std::shared_ptr<Owner> kept = container->ResolveShared<Owner>();
+    container.reset();
+    EXPECT_EQ(kept->settings->value, 7) << "what is shared outlives the container";
+}
+
 class Consumer final : public Component, public Injected<Consumer> {
 public:
     void Construct(Settings& given) { settings = &given; }

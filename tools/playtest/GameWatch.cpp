@@ -1,6 +1,9 @@
 #include "GameWatch.h"
 
 #include "core/save/SaveService.h"
+#include "framework/VyraFramework.h"
+#include "framework/VyraFrameworkHandler.h"
+#include "framework/popup/VyraPopupHandler.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/bars/ProgressBarBase.h"
 #include "gameplay/cameras/CameraFollower.h"
@@ -132,6 +135,16 @@ nlohmann::ordered_json GameWatch::TraceLine(int frame, double time)
         for (const Ref<PanelSystem::IPanel>& panel : service->Panels()) {
             if (panel && IsUp(*panel))
                 panels.push_back(TypeName(typeid(*panel)));
+        }
+    }
+    if (const auto framework = Orvane::Framework::VyraFramework::FrameworkHandler()) {
+        if (const auto* popups = framework->PopupHandler()) {
+            for (const Ref<Orvane::Framework::Popup::VyraPopup>& popup : popups->ActivePopups()) {
+                if (!popup || !popup->GetGameObject().IsActiveInHierarchy())
+                    continue;
+                const Orvane::Framework::Popup::VyraPopup& shown = *popup;
+                panels.push_back(TypeName(typeid(shown)));
+            }
         }
     }
     line["panels"] = panels;

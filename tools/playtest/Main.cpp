@@ -2,6 +2,7 @@
 #include "GameWatch.h"
 #include "RetryTap.h"
 #include "TouchScript.h"
+#include "app/OutsideServices.h"
 #include "content/Content.h"
 #include "core/save/SaveService.h"
 #include "gameplay/levelfiles/LevelFile.h"
@@ -229,6 +230,7 @@ int Play(const Options& options)
     {
         Engine::Runtime runtime(settings);
         Orvane::Content::Register(runtime, {options.levelFile});
+        Orvane::App::ProvideOutsideServices();
         if (options.level) {
             const int counter = *options.level;
             runtime.AddStartHook([counter] {

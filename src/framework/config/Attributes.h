@@ -14,9 +14,6 @@ struct VyraConfigAttribute {
     bool IsJson;
 };
 
-/// Must be set, and a text must not be empty, for the settings to be valid.
-struct Required {};
-
 /// Set at run time only: neither the asset nor a saved copy holds it.
 struct Transient {};
 

@@ -3,7 +3,7 @@
 /// The ad units of the game, per platform; a blank one means no ads of that kind.
 
 #include "framework/common/abstract/VyraPlatformSpecific.h"
-#include "framework/config/Attributes.h"
+#include "framework/validation/ValidationAttributes.h"
 
 namespace Orvane::Framework::Ads {
 
@@ -14,10 +14,11 @@ struct AdUnitDetails {
 
     static constexpr auto Fields()
     {
-        using Config::Attributes::Required;
-        return std::tuple{Engine::Field("BannerAdUnit", &AdUnitDetails::BannerAdUnit, Required{}),
-                          Engine::Field("InterstitialAdUnit", &AdUnitDetails::InterstitialAdUnit, Required{}),
-                          Engine::Field("RewardedVideoAdUnit", &AdUnitDetails::RewardedVideoAdUnit, Required{})};
+        using Settings::Attributes::VyraRequiredStringAttribute;
+        return std::tuple{
+            Engine::Field("BannerAdUnit", &AdUnitDetails::BannerAdUnit, VyraRequiredStringAttribute{}),
+            Engine::Field("InterstitialAdUnit", &AdUnitDetails::InterstitialAdUnit, VyraRequiredStringAttribute{}),
+            Engine::Field("RewardedVideoAdUnit", &AdUnitDetails::RewardedVideoAdUnit, VyraRequiredStringAttribute{})};
     }
 };
 

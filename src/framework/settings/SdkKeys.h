@@ -3,7 +3,7 @@
 /// The keys of the outside clients, per platform, and one row of the table they are imported from.
 
 #include "framework/common/abstract/VyraPlatformSpecific.h"
-#include "framework/config/Attributes.h"
+#include "framework/validation/ValidationAttributes.h"
 
 #include <string>
 
@@ -18,9 +18,9 @@ struct GameAnalyticsKeys {
 
     static constexpr auto Fields()
     {
-        using Config::Attributes::Required;
-        return std::tuple{Engine::Field("GameKey", &GameAnalyticsKeys::GameKey, Required{}),
-                          Engine::Field("SecretKey", &GameAnalyticsKeys::SecretKey, Required{})};
+        using Settings::Attributes::VyraRequiredStringAttribute;
+        return std::tuple{Engine::Field("GameKey", &GameAnalyticsKeys::GameKey, VyraRequiredStringAttribute{}),
+                          Engine::Field("SecretKey", &GameAnalyticsKeys::SecretKey, VyraRequiredStringAttribute{})};
     }
 };
 
@@ -30,7 +30,8 @@ struct AdjustKeys {
 
     static constexpr auto Fields()
     {
-        return std::tuple{Engine::Field("AppToken", &AdjustKeys::AppToken, Config::Attributes::Required{})};
+        return std::tuple{
+            Engine::Field("AppToken", &AdjustKeys::AppToken, Settings::Attributes::VyraRequiredStringAttribute{})};
     }
 };
 

@@ -1,6 +1,8 @@
 #include "framework/settings/VyraFrameworkSettings.h"
 
 #include "framework/settings/utilities/parser/VyraCsvParser.h"
+#include "framework/validation/SettingsValidator.h"
+#include "platform/Log.h"
 
 namespace Orvane {
 
@@ -28,6 +30,24 @@ void VyraFrameworkSettings::ParseFromCsv()
         return;
     for (const ParserMethod method : ParserMethods)
         (this->*method)(*rows);
+}
+
+bool VyraFrameworkSettings::Validate() const
+{
+    const auto result = Utilities::SettingsValidator().Validate(*this);
+    if (result.IsValid()) {
+        Engine::Log::Info("{} is valid for use.", name);
+        return true;
+    }
+    std::string report = name + " is invalid! Please check\n";
+    for (const auto& [group, messages] : result.Errors) {
+        report += "--" + group + "\n";
+        for (const std::string& message : messages)
+            report += "----" + message + "\n";
+    }
+    report.pop_back();
+    Engine::Log::Error(report);
+    return false;
 }
 
 void VyraFrameworkSettings::ParseAnalytics(const std::vector<GameKeysData>& rows)

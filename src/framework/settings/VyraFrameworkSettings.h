@@ -35,12 +35,15 @@ public:
     /// Fills the product-analytics keys from `csvFile`. An authoring tool: the game never runs it.
     void ParseFromCsv();
 
+    /// Logs whether the SDK keys are filled in for the running platform, and says so. An authoring tool.
+    bool Validate() const;
+
     static constexpr auto Fields()
     {
         using Engine::Field;
-        using Framework::Config::Attributes::Required;
         using Framework::Config::Attributes::Transient;
         using Framework::Config::Attributes::VyraConfigAttribute;
+        using Framework::Settings::Attributes::VyraRequiredAttribute;
         using S = VyraFrameworkSettings;
         return std::tuple{
             Field("activeGameSetup", &S::activeGameSetup, VyraConfigAttribute("activeGameSetup")),
@@ -49,9 +52,9 @@ public:
             Field("lowFPSThreshold", &S::lowFPSThreshold, VyraConfigAttribute("LowFPSThreshold")),
             Field("lowFPSFramesToIgnoreAtStart", &S::lowFPSFramesToIgnoreAtStart,
                   VyraConfigAttribute("LowFPSFramesToIgnoreAtStart")),
-            Field("GameAnalyticsKeys", &S::GameAnalyticsKeys, Required{}),
+            Field("GameAnalyticsKeys", &S::GameAnalyticsKeys, VyraRequiredAttribute{}),
             Field("FacebookAppId", &S::FacebookAppId),
-            Field("AdjustKeys", &S::AdjustKeys, Required{}, VyraConfigAttribute("ReachLevelEvents", true)),
+            Field("AdjustKeys", &S::AdjustKeys, VyraRequiredAttribute{}, VyraConfigAttribute("ReachLevelEvents", true)),
             Field("shouldShowTrackingNew", &S::shouldShowTrackingNew, VyraConfigAttribute("shouldShowTrackingNew")),
             Field("isAppTrackingStartsNativeNew", &S::isAppTrackingStartsNativeNew,
                   VyraConfigAttribute("isAppTrackingStartsNativeNew")),
@@ -62,6 +65,10 @@ public:
             Field("LogLevel", &S::LogLevel),
             Field("DebugOverrideValues", &S::DebugOverrideValues),
             Field("csvFile", &S::csvFile),
+            Field("AppleStoreHost", &S::AppleStoreHost),
+            Field("GooglePlayHost", &S::GooglePlayHost),
+            Field("TermsOfUseUrl", &S::TermsOfUseUrl),
+            Field("RemoteConfigUrl", &S::RemoteConfigUrl),
         };
     }
 
@@ -83,6 +90,13 @@ public:
     std::vector<Framework::ConfigDetails> DebugOverrideValues;
     /// The SDK key table as comma-separated text, when one is attached.
     std::optional<std::string> csvFile;
+    /// The hosts of the store pages that the update popup opens.
+    std::string AppleStoreHost = "apps.example.com";
+    std::string GooglePlayHost = "play.example.com";
+    /// The makers' terms of use, opened from the tracking-consent pre-prompt.
+    std::string TermsOfUseUrl = "https://example.com/terms";
+    /// Where remote configuration is fetched from; empty to read the data folder's "remote-config.json".
+    std::string RemoteConfigUrl;
 
 private:
     void ParseAnalytics(const std::vector<Framework::GameKeysData>& rows);

@@ -6,7 +6,12 @@
 
 namespace Engine::Injection {
 
-void* Container::Provide(Entry& entry, const std::type_index& as)
+Container::Container()
+{
+    Bind<Container>().FromInstance(*this);
+}
+
+std::shared_ptr<void> Container::Provide(Entry& entry, const std::type_index& as)
 {
     std::shared_ptr<void> object = entry.instance;
     if (!object) {
@@ -17,6 +22,16 @@ void* Container::Provide(Entry& entry, const std::type_index& as)
             entry.instance = object;
         else
             _keptAlive.push_back(object);
+        if (entry.construct) {
+            try {
+                entry.construct(*this, object.get());
+            } catch (...) {
+                // What could not be given its collaborators is not handed out later, half made.
+                if (entry.isShared)
+                    entry.instance.reset();
+                throw;
+            }
+        }
     }
     for (const auto& [contract, cast] : entry.casts) {
         if (contract == typeid(ITickable)) {
@@ -26,12 +41,12 @@ void* Container::Provide(Entry& entry, const std::type_index& as)
         }
     }
     if (as == entry.type)
-        return object.get();
+        return object;
     for (const auto& [contract, cast] : entry.casts) {
         if (contract == as)
-            return cast(object.get());
+            return std::shared_ptr<void>(object, cast(object.get()));
     }
-    return object.get();
+    return object;
 }
 
 void Container::InjectInto(GameObject& root)

@@ -30,7 +30,8 @@ public:
 };
 
 /// A component that takes what it needs from the container before it wakes. It inherits `Injected<Self>` and declares
-/// `void Construct(...)` whose parameters are `T&` for what it requires and `T*` for what it can do without.
+/// `void Construct(...)` whose parameters are `T&` for what it requires, `std::shared_ptr<T>` for what it requires and
+/// shares in owning, and `T*` for what it can do without.
 class IInjectable {
 public:
     virtual ~IInjectable() = default;
@@ -50,7 +51,8 @@ public:
     template <class T>
     class Binding;
 
-    Container() = default;
+    /// Binds itself, for the factories that make objects through it.
+    Container();
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
 
@@ -82,10 +84,25 @@ public:
     template <class T>
     T* TryResolve()
     {
+        return TryResolveShared<T>().get();
+    }
+
+    /// The same, sharing in the ownership of what is made once.
+    template <class T>
+    std::shared_ptr<T> ResolveShared()
+    {
+        if (std::shared_ptr<T> found = TryResolveShared<T>())
+            return found;
+        throw MissingBinding(fmt::format("Nothing is bound to {}", FullTypeName(typeid(T))));
+    }
+
+    template <class T>
+    std::shared_ptr<T> TryResolveShared()
+    {
         const auto entry = _entries.find(typeid(T));
         if (entry == _entries.end())
             return nullptr;
-        return static_cast<T*>(Provide(*entry->second, typeid(T)));
+        return std::static_pointer_cast<T>(Provide(*entry->second, typeid(T)));
     }
 
     /// Calls `construct` on `target` with an argument resolved for each of its parameters.
@@ -120,6 +137,8 @@ public:
 private:
     struct Entry {
         std::function<std::shared_ptr<void>(Container&)> make;
+        /// Runs on what `make` made once it is kept, so that two shared bindings may ask for each other.
+        std::function<void(Container&, void*)> construct;
         std::shared_ptr<void> instance; ///< Kept when made once.
         bool isShared = false;
         std::vector<std::pair<std::type_index, std::function<void*(void*)>>> casts; ///< From the bound type.
@@ -141,11 +160,19 @@ private:
         using Plain = std::remove_cvref_t<std::remove_pointer_t<Parameter>>;
         if constexpr (std::is_pointer_v<Parameter>)
             return TryResolve<Plain>();
+        else if constexpr (IsShared<Plain>::value)
+            return ResolveShared<typename Plain::element_type>();
         else
             return Resolve<Plain>();
     }
 
-    void* Provide(Entry& entry, const std::type_index& as);
+    template <class P>
+    struct IsShared : std::false_type {};
+    template <class P>
+    struct IsShared<std::shared_ptr<P>> : std::true_type {};
+
+    /// The object as the type `as`, made if need be.
+    std::shared_ptr<void> Provide(Entry& entry, const std::type_index& as);
 
     std::unordered_map<std::type_index, std::shared_ptr<Entry>> _entries;
     std::vector<ITickable*> _tickables;
@@ -166,12 +193,12 @@ public:
     Binding& FromNew()
     {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-            _entry->make = [](Container& container) -> std::shared_ptr<void> {
-                auto made = std::make_shared<T>();
-                if constexpr (requires { &T::Construct; })
-                    container.Call(*made, &T::Construct);
-                return made;
-            };
+            _entry->make = [](Container&) -> std::shared_ptr<void> { return std::make_shared<T>(); };
+            if constexpr (requires { &T::Construct; }) {
+                _entry->construct = [](Container& container, void* made) {
+                    container.Call(*static_cast<T*>(made), &T::Construct);
+                };
+            }
         }
         return *this;
     }
@@ -182,6 +209,7 @@ public:
         _entry->instance = std::shared_ptr<void>(std::shared_ptr<void>{}, &instance);
         _entry->isShared = true;
         _entry->make = nullptr;
+        _entry->construct = nullptr;
         return *this;
     }
 
@@ -189,6 +217,7 @@ public:
     {
         _entry->instance = std::move(instance);
         _entry->isShared = true;
+        _entry->construct = nullptr;
         return *this;
     }
 
@@ -202,12 +231,14 @@ public:
                 throw MissingBinding(fmt::format("There is no resource '{}' to copy", name));
             return Clone(*stored);
         };
+        _entry->construct = nullptr;
         return *this;
     }
 
     Binding& FromMethod(std::function<std::shared_ptr<T>(Container&)> make)
     {
         _entry->make = std::move(make);
+        _entry->construct = nullptr;
         return *this;
     }
 

@@ -1,0 +1,50 @@
+#include "host/services/InstallationTokens.h"
+
+#include "support/EngineTest.h"
+
+#include <sys/stat.h>
+
+#include <thread>
+
+namespace Testing {
+namespace {
+
+std::string Await(const CompletionSource<std::string>& answer)
+{
+    while (!answer.IsDone())
+        std::this_thread::yield();
+    return answer.Result();
+}
+
+TEST(InstallationTokens, AreRandomKeptPerInstallAndReadableByTheOwnerOnly)
+{
+    Files::TemporaryFolder install;
+    Files::TemporaryFolder other;
+    const std::string path = install.Path() + "/installation-token";
+
+    const std::string first = Await(Host::InstallationTokens(path).RequestToken(false));
+    const std::string again = Await(Host::InstallationTokens(path).RequestToken(false));
+    const std::string elsewhere =
+        Await(Host::InstallationTokens(other.Path() + "/installation-token").RequestToken(false));
+
+    EXPECT_THAT(first, ::testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(again, first);
+    EXPECT_NE(elsewhere, first);
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST(InstallationTokens, ARefreshMakesANewTokenThatIsKeptFromThenOn)
+{
+    Files::TemporaryFolder install;
+    Host::InstallationTokens tokens(install.Path() + "/installation-token");
+    const std::string old = Await(tokens.RequestToken(false));
+    const std::string renewed = Await(tokens.RequestToken(true));
+
+    EXPECT_NE(renewed, old);
+    EXPECT_EQ(Await(tokens.RequestToken(false)), renewed);
+}
+
+} // namespace
+} // namespace Testing
