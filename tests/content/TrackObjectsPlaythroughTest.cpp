@@ -1,11 +1,15 @@
 #include "Playthrough.h"
 #include "gameplay/bars/ProgressBarBase.h"
+#include "gameplay/characters/CharacterBase.h"
 #include "gameplay/columns/Column.h"
 #include "gameplay/gates/Gate.h"
 #include "gameplay/gates/GateSetValue.h"
 #include "gameplay/objects/BibleCollectable.h"
+#include "gameplay/states/CharacterStateBase.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,5 +60,77 @@ TEST_P(TrackObjects, APickupRaisesTheLevelAndAColumnLetsTheRunnerThrough)
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, TrackObjects, ::testing::Values(10, 30, 60, 144));
+
+/// A contact that stays, handed to a column at every physics step, as the game never does.
+class StayingContact final : public Component {
+public:
+    void FixedUpdate() override
+    {
+        if (column && runner)
+            column->TriggerStay(*runner);
+    }
+
+    Ref<Column> column;
+    Ref<CharacterBase> runner;
+};
+
+using DrivenColumn = Playthrough;
+
+TEST_F(DrivenColumn, StopsTheRunnerDrainsBreaksAndLetsItRunOnToTheFinish)
+{
+    Load(R"({ "id": "Column", "tracks": { "main": [[0, 0], [0, 150]] }, "startLevel": 25,
+              "objects": [{ "kind": "columns", "at": 60, "values": [20] }, { "kind": "finish", "at": 120 }] })");
+    Column& column = *FindComponent<Column>();
+    ASSERT_TRUE(RunUntil([&] { return GetPlayer().GetTransform().Position().z > 59; }, 20));
+    auto& contact = NewObject("Contact").AddComponent<StayingContact>();
+    contact.column = column;
+    contact.runner = GetPlayer();
+
+    Advance(0.3);
+    EXPECT_EQ(GetPlayer().CurrentState()->name, "ColumnState");
+    const float stoppedAt = GetPlayer().GetTransform().Position().z;
+    Advance(0.5);
+    EXPECT_EQ(GetPlayer().GetTransform().Position().z, stoppedAt);
+    ASSERT_TRUE(RunUntil([&] { return column.remainingValue == 0; }, 2));
+    Destroy(contact.GetGameObject());
+    EXPECT_EQ(GetPlayer().CurrentState()->name, "AutoRunWhileHorizontalMovementState");
+
+    ASSERT_TRUE(RunToResult());
+    EXPECT_EQ(State(), GameState::Won);
+    EXPECT_FALSE(column.liquidParent->GetGameObject().IsActiveSelf());
+}
+
+class GateSetUp : public Playthrough {
+protected:
+    /// The values of the group's gates from left to right, once the level is set up at this level number.
+    std::vector<int> ValuesLeftToRight(bool shuffle, int levelNumber)
+    {
+        Restart();
+        Playthrough::SetUp();
+        levelService->SetCurrentLevelNumber(levelNumber);
+        Load(fmt::format(R"({{ "id": "Shuffled", "tracks": {{ "main": [[0, 0], [0, 150]] }},
+                              "objects": [{{ "kind": "gates", "at": 60, "values": [1, 2, 3, 4], "shuffle": {} }},
+                                          {{ "kind": "finish", "at": 120 }}] }})",
+                         shuffle));
+        std::vector<Ref<Gate>> gates = FindComponents<Gate>();
+        std::ranges::sort(gates, {}, [](const Ref<Gate>& gate) { return gate->GetTransform().Position().x; });
+        std::vector<int> values;
+        for (const Ref<Gate>& gate : gates)
+            values.push_back(gate->impactValue);
+        return values;
+    }
+};
+
+TEST_F(GateSetUp, RearrangesAShuffledGroupTheSameWayEachTimeALevelIsPlayed)
+{
+    const std::vector<int> inOrder{1, 2, 3, 4};
+    EXPECT_EQ(ValuesLeftToRight(false, 0), inOrder);
+    const std::vector<int> shuffled = ValuesLeftToRight(true, 0);
+    EXPECT_NE(shuffled, inOrder);
+    EXPECT_TRUE(std::ranges::is_permutation(shuffled, inOrder));
+    EXPECT_EQ(ValuesLeftToRight(true, 0), shuffled);
+    // Another level number seeds another arrangement.
+    EXPECT_NE(ValuesLeftToRight(true, 3), shuffled);
+}
 
 } // namespace

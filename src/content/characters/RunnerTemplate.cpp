@@ -1,8 +1,10 @@
 #include "content/characters/RunnerTemplate.h"
 
 #include "content/characters/CharacterBodies.h"
+#include "content/objects/StateAssets.h"
 #include "gameplay/characters/CharacterSettings.h"
 #include "gameplay/characters/PlayerAnimation.h"
+#include "gameplay/columns/ColumnState.h"
 #include "gameplay/deaths/PlayerDeath.h"
 #include "gameplay/states/AutoRunWhileHorizontalMovementState.h"
 #include "gameplay/states/FinishState.h"
@@ -47,6 +49,7 @@ Template<Player> RunnerTemplate(int startLevel)
         NamedState<TapAndHoldMovementState>("TapAndHoldMovementState"),
         NamedState<TapAndHoldWhileHorizontalMovementState>("TapAndHoldWhileHorizontalMovementState"),
         NamedState<FinishState>("FinishState"),
+        ColumnStateAsset(),
     };
     auto controller = std::make_shared<CharacterNodeController>();
     controller->name = "CharacterNodeController";

@@ -4,6 +4,7 @@
 #include "content/levels/TrackObjects.h"
 #include "content/objects/ObjectTuning.h"
 #include "content/objects/Parts.h"
+#include "content/objects/StateAssets.h"
 #include "gameplay/cameras/CameraFollower.h"
 #include "gameplay/characters/Player.h"
 #include "gameplay/track/JunctionSwitch.h"
@@ -137,6 +138,7 @@ GameManager& BuildLevel(GameObject& root, const LevelFile& level, const Template
     manager.mainWay = tracks.front();
     manager.startPercentValue = float(StartDistance / tracks.front()->Length());
     manager.playerPrefab = player;
+    manager.degreeOfDifficultForGate = Content::GateDifficultyAsset();
     manager.MotionClampChanger = root.CreateChild("ClampChanger").AddComponent<MotionClampChanger>();
     BuildRig(root, manager);
 
