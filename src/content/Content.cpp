@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/currency/CurrencyTemplates.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/MetaScene.h"
@@ -12,6 +13,7 @@ namespace Orvane::Content {
 void Register(Engine::Runtime& runtime, const ContentOptions& options)
 {
     AddCoreStartHooks(runtime);
+    RegisterCurrencies();
     RegisterSettingsAssets(options.onlyLevelFile);
     Engine::Scenes::Register(MainScenePath, &BuildMainScene);
     Engine::Scenes::Register(GameScenePath, &BuildGameScene);

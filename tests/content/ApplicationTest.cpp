@@ -1,5 +1,7 @@
 #include "ApplicationTest.h"
 
+#include "interface/menus/IMenu.h"
+#include "interface/panels/LoadingPanel.h"
 #include "interface/panels/PanelService.h"
 #include "levels/handlers/ILevelHandler.h"
 #include "levels/level/LevelBase.h"
@@ -40,7 +42,8 @@ std::vector<std::string> ApplicationTest::PanelsUp()
 {
     std::vector<std::string> up;
     for (const auto& panel : FindComponents<PanelSystem::BasePanel>()) {
-        if ((panel->IsAppearing() || panel->IsVisible()) && !panel->IsDisappearing())
+        const bool isScreen = panel.As<MenuSystem::IMenu>() || panel.As<PanelSystem::LoadingPanel>();
+        if (isScreen && (panel->IsAppearing() || panel->IsVisible()) && !panel->IsDisappearing())
             up.push_back(TypeName(typeid(*panel)));
     }
     std::ranges::sort(up);

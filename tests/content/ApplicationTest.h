@@ -22,7 +22,8 @@ protected:
     static std::string LevelId();
     static int Counter();
 
-    /// The classes of the menus and panels that are up: appearing or visible, and not disappearing.
+    /// The classes of the menus and of the loading panel that are up: appearing or visible, and not disappearing. The
+    /// panels that show over them, the currency and the tutorials, are left out.
     static std::vector<std::string> PanelsUp();
 
     /// No panel is appearing or disappearing.

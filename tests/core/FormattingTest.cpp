@@ -148,6 +148,9 @@ TEST(Strings, CutEscapeAndClean)
     EXPECT_EQ(StringExtensions::RemoveFirstInstanceOfString("a-b-c", "-"), "ab-c");
     EXPECT_EQ(StringExtensions::RemoveFirstInstanceOfString("abc", "x"), "abc");
     EXPECT_EQ(StringExtensions::RemoveAllWhiteSpaces(" a\tb\r\n c\u00A0d\u3000"), "abcd");
+    EXPECT_TRUE(StringExtensions::IsNullOrWhiteSpace(""));
+    EXPECT_TRUE(StringExtensions::IsNullOrWhiteSpace(" \t\u00A0\u3000"));
+    EXPECT_FALSE(StringExtensions::IsNullOrWhiteSpace(" a "));
     EXPECT_EQ(StringExtensions::EscapeURL("a b+c/ü"), "a%20b%2Bc%2F%C3%BC");
     EXPECT_EQ(StringExtensions::ToTitleCase("hello wORLD"), "Hello World");
     EXPECT_EQ(StringExtensions::ToCurrencySymbol("eur"), "€");

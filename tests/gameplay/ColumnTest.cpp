@@ -68,6 +68,7 @@ protected:
     static std::vector<float> Xs(const std::vector<Ref<Column>>& columns)
     {
         std::vector<float> xs;
+        xs.reserve(columns.size());
         for (const Ref<Column>& column : columns)
             xs.push_back(column->GetTransform().Position().x);
         return xs;
@@ -139,7 +140,7 @@ TEST_F(Columns, DrainWhileTheRunnerStaysThenBreakAndLetItRunOn)
     EXPECT_EQ(runner->SplineFollower().FollowSpeed(), 0);
     EXPECT_NEAR(column.remainingValue, 10, 0.5f);
     EXPECT_EQ(column.countText->Text(), std::to_string(int(column.remainingValue)));
-    EXPECT_NEAR(column.liquidMesh->GetMaterial().GetFloat("_FillAmount"), 5.25f / 2, 0.3f);
+    EXPECT_NEAR(column.liquidMesh->GetMaterial().GetFloat("_FillAmount"), column.fillAmountNullValue / 2, 0.2f);
 
     Stay(column, 0.6);
     EXPECT_EQ(column.remainingValue, 0);

@@ -148,7 +148,7 @@ TEST_F(EnemyStates, AttackStrikesOnEntry)
 {
     Subject().StateBases().push_back(std::make_shared<EnemyAttackState>());
     Subject().ChangeState(EnemyAttackState());
-    Frames();
+    Advance(0.1);
     EXPECT_EQ(Subject().Animator()->CurrentStateName(), "Attack");
 }
 

@@ -58,7 +58,7 @@ TEST_P(Fight, OneLevelLessIsPushedBackToLevelOneGetsUpAndRunsOnRoundTheEnemy)
     ASSERT_TRUE(RunUntil([&] { return Death().isPlayerOnGround; }, 3));
     EXPECT_EQ(Level(), 1);
     // It got up as far back as the push threw it, from where it fell.
-    EXPECT_NEAR(Distance(), downAt + 10 * PushFall - FallDistance, 10.0 / GetParam() + 0.1);
+    EXPECT_NEAR(Distance(), downAt + 10 * PushFall - FallDistance(), 10.0 / GetParam() + 0.1);
     EXPECT_TRUE(GetPlayer().IsTouchBound());
     EXPECT_TRUE(Follower().IsEnabled());
 

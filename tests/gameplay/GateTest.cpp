@@ -99,7 +99,7 @@ protected:
         return xs;
     }
 
-    std::vector<float> SetUp(bool shuffle, int calls, std::uint64_t seed)
+    std::vector<float> Arrange(bool shuffle, int calls, std::uint64_t seed)
     {
         GameManager& manager = AddGameManager();
         manager.SetCurrentDegreeOfDifficultForGate(Content::GateDifficultyAsset());
@@ -115,13 +115,13 @@ protected:
 TEST_F(GateSetUp, FirstCallMovesNothingAndASecondShufflesTheSameWayEachTime)
 {
     const std::vector<float> original{-3, -1, 1, 3};
-    EXPECT_EQ(SetUp(true, 1, 7), original);
-    EXPECT_EQ(SetUp(false, 2, 7), original);
+    EXPECT_EQ(Arrange(true, 1, 7), original);
+    EXPECT_EQ(Arrange(false, 2, 7), original);
 
-    const std::vector<float> shuffled = SetUp(true, 2, 7);
+    const std::vector<float> shuffled = Arrange(true, 2, 7);
     EXPECT_NE(shuffled, original);
     EXPECT_TRUE(std::is_permutation(shuffled.begin(), shuffled.end(), original.begin()));
-    EXPECT_EQ(SetUp(true, 2, 7), shuffled);
+    EXPECT_EQ(Arrange(true, 2, 7), shuffled);
 }
 
 TEST(GateDifficulty, TheShippedTablesShuffleTheEasyList)

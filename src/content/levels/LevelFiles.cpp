@@ -2,6 +2,7 @@
 
 #include "content/characters/RunnerTemplate.h"
 #include "content/levels/LevelBuilder.h"
+#include "content/levels/LevelCanvasTemplate.h"
 #include "content/levels/LevelStage.h"
 #include "gameplay/levelfiles/LevelFile.h"
 #include "levels/handlers/PrefabLevelHandler.h"
@@ -129,6 +130,7 @@ std::shared_ptr<LevelSystem::LevelBase> LoadLevelFile(const std::string& path)
                 auto& stage = root.CreateChild("Stage").AddComponent<LevelStage>();
                 stage.file = path;
                 stage.startLevel = startLevel;
+                LevelCanvasTemplate().Instantiate(root.GetTransform());
                 LevelFiles::BuildLevel(root, file, RunnerTemplate(startLevel));
                 return root;
             });

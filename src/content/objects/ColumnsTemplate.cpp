@@ -21,16 +21,18 @@ void BuildColumn(Transform& group, int index, float x, float width)
     GameObject& object = group.GetGameObject().CreateChild("Column " + std::to_string(index), {x, 0, 0});
     Column& column = object.AddComponent<Column>();
     column.extractionSpeed = tuning.extractionSpeed;
-    column.fillAmountNullValue = tuning.fillAmountNullValue;
     Parts::Trigger(object, {width, tuning.height, 1.2f}, {0, tuning.height / 2, 0});
 
     const float radius = std::min(width * 0.4f, 0.9f);
     GameObject& tank = object.CreateChild("Tank");
     Parts::Solid(tank.GetTransform(), "Glass", Shapes::Cylinder(radius, tuning.height, Color::White, 20),
                  {0, tuning.height / 2, 0}, Parts::Transparent(Color{0.8f, 0.9f, 1, 0.25f}));
-    GameObject& liquid = Parts::Solid(tank.GetTransform(), "Liquid",
-                                      Shapes::Cylinder(radius * 0.9f, tuning.height * 0.95f, Color::White, 20),
-                                      {0, tuning.height / 2, 0}, Parts::Transparent(Color::White.WithAlpha(0.8f)));
+    const float depth = tuning.height * 0.95f;
+    GameObject& liquid =
+        Parts::Solid(tank.GetTransform(), "Liquid", Shapes::Cylinder(radius * 0.9f, depth, Color::White, 20),
+                     {0, tuning.height / 2, 0}, Parts::Transparent(Color::White.WithAlpha(0.8f)));
+    // The fill amount is how far below its top the liquid's surface stands: the whole depth is an empty tank.
+    column.fillAmountNullValue = depth;
     liquid.GetComponent<MeshRenderer>()->GetMaterial().SetFloat("_FillAmount", 0);
     column.liquidMesh = liquid.GetComponent<MeshRenderer>();
     column.liquidParent = tank.GetTransform();

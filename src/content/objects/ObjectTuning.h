@@ -136,16 +136,15 @@ struct WallTuning {
 struct ColumnTuning {
     float height = 3;
     float extractionSpeed = 20;
-    float fillAmountNullValue = 5.25f;
     /// The liquid's colours, by the column's place in its group.
     std::vector<Engine::Color> colors;
 
     static constexpr auto Fields()
     {
         using Engine::Field;
-        return std::tuple{
-            Field("height", &ColumnTuning::height), Field("extractionSpeed", &ColumnTuning::extractionSpeed),
-            Field("fillAmountNullValue", &ColumnTuning::fillAmountNullValue), Field("colors", &ColumnTuning::colors)};
+        return std::tuple{Field("height", &ColumnTuning::height),
+                          Field("extractionSpeed", &ColumnTuning::extractionSpeed),
+                          Field("colors", &ColumnTuning::colors)};
     }
 };
 

@@ -25,13 +25,20 @@ std::shared_ptr<Mesh> Tinted(const Mesh& body, Color tint)
     return mesh;
 }
 
-/// A wing that grows out from its root point: folded it is a speck, open (blend shape 0 at 100) it is whole.
+/// A wing that grows out from its root point, narrowing to its tip and raised toward it: folded it is a speck, open
+/// (blend shape 0 at 100) it is whole.
 std::shared_ptr<Mesh> WingMesh(float side, Color color)
 {
-    auto wing = Shapes::Box({0.9f, 0.5f, 0.05f}, color);
+    constexpr float Span = 0.9f;
+    auto wing = Shapes::Box({Span, 0.5f, 0.05f}, color);
+    const Quaternion raise = Euler(0, side * 15, side * 25);
     std::vector<Vector3> open = wing->Positions();
-    for (Vector3& position : open)
-        position += Vector3{side * 0.45f, 0.15f, 0};
+    for (Vector3& position : open) {
+        const float reach = position.x + Span / 2;
+        position.x = side * reach;
+        position.y = position.y * (1 - 0.55f * reach / Span) + 0.1f;
+        position = raise * position;
+    }
     std::vector<Vector3> folded = open;
     for (Vector3& position : folded)
         position *= 0.02f;
@@ -39,6 +46,7 @@ std::shared_ptr<Mesh> WingMesh(float side, Color color)
     for (std::size_t i = 0; i < open.size(); ++i)
         unfold.deltaPositions.push_back(open[i] - folded[i]);
     wing->SetPositions(std::move(folded));
+    wing->RecalculateNormals();
     wing->AddBlendShape(std::move(unfold));
     return wing;
 }
@@ -51,8 +59,7 @@ CharacterUpgrade& AddUpgradeStages(GameObject& character, const UpgradeMounts& m
     upgrade.characterMeshRenderers = mounts.body;
 
     const std::vector<StageTuning>& stages = Tuning().stages;
-    for (std::size_t i = 0; i < stages.size(); ++i) {
-        const StageTuning& tuning = stages[i];
+    for (const StageTuning& tuning : stages) {
         CharacterUpgradeProp stage;
         stage.range = tuning.range;
         stage.skinScale = tuning.skinScale;

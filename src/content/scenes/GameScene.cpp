@@ -3,8 +3,10 @@
 #include "content/audio/MusicCue.h"
 #include "content/hud/SettingsButtonTemplate.h"
 #include "content/menus/MenuTemplates.h"
+#include "content/tutorials/TutorialTemplates.h"
 #include "interface/menus/MenuService.h"
 #include "interface/music/MusicType.h"
+#include "interface/tutorials/TutorialService.h"
 #include "levels/cameras/CameraService.h"
 #include "levels/game/GameService.h"
 #include "levels/level/LevelService.h"
@@ -18,6 +20,9 @@
 namespace Orvane::Content {
 
 namespace {
+
+/// The layer of what only the interface camera draws.
+constexpr int InterfaceLayer = 5;
 
 /// The main camera, which the brain drives from the live virtual camera, and the interface camera stacked over it.
 void BuildCameras(Engine::Scene& scene)
@@ -33,6 +38,8 @@ void BuildCameras(Engine::Scene& scene)
     auto& camera = ui.AddComponent<Engine::Camera>();
     camera.renderType = Engine::CameraRenderType::Overlay;
     camera.clearFlags = Engine::CameraClear::Depth;
+    // It draws the interface alone: the world is the main camera's.
+    camera.cullingMask = Engine::MaskOf(InterfaceLayer);
 }
 
 } // namespace
@@ -56,6 +63,12 @@ void BuildGameScene(Engine::Scene& scene)
     PauseMenuTemplate().Instantiate(menus.GetTransform());
     GameWonMenuTemplate().Instantiate(menus.GetTransform());
     GameFailMenuTemplate().Instantiate(menus.GetTransform());
+
+    // Over the menus, so that a level's bubble shows while it is played; it goes with the level.
+    Engine::GameObject& tutorials = scene.CreateObject("Tutorials");
+    tutorials.AddComponent<Engine::Ui::CanvasScaler>();
+    tutorials.AddComponent<Engine::Ui::Canvas>().sortingOrder = 1;
+    tutorials.AddComponent<TutorialSystem::TutorialService>().handTutorialPrefabs = TutorialTemplates();
 
     Engine::GameObject& hud = scene.CreateObject("Hud");
     hud.AddComponent<Engine::Ui::CanvasScaler>();

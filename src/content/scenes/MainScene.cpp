@@ -17,6 +17,7 @@
 #include "interface/panels/PanelService.h"
 #include "interface/popups/PopupService.h"
 #include "interface/sound/SoundService.h"
+#include "levels/currency/CurrencyService.h"
 #include "levels/scenes/SceneService.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/injection/SceneContext.h"
@@ -61,6 +62,7 @@ void BuildMainScene(Engine::Scene& scene)
     services.AddComponent<DataSystem::DataService>();
     services.AddComponent<Services::ScoreService>();
     services.AddComponent<SceneSystem::SceneService>();
+    services.AddComponent<CurrencySystem::CurrencyService>();
     services.AddComponent<OptimizationService>();
 
     Engine::GameObject& interface = scene.CreateObject("Interface");

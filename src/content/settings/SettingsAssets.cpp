@@ -3,6 +3,7 @@
 #include "content/levels/LevelFiles.h"
 #include "core/registry/VyraSettings.h"
 #include "framework/settings/VyraFrameworkSettings.h"
+#include "levels/currency/CurrencyScriptable.h"
 #include "levels/level/LevelSetup.h"
 #include "platform/Json.h"
 #include "platform/assets/Resources.h"
@@ -19,14 +20,15 @@ struct nlohmann::adl_serializer<std::shared_ptr<const Engine::Ui::Sprite>> {
     }
 };
 
-/// The game has no currencies yet: a settings file that names one is refused.
+/// A settings file names a currency of data/currencies/ by its file name.
 template <>
 struct nlohmann::adl_serializer<std::shared_ptr<Orvane::CurrencySystem::CurrencyScriptable>> {
     static void from_json(const Engine::Json& json,
-                          std::shared_ptr<Orvane::CurrencySystem::CurrencyScriptable>& /*currency*/)
+                          std::shared_ptr<Orvane::CurrencySystem::CurrencyScriptable>& currency)
     {
-        throw Engine::JsonError(
-            fmt::format("{} names a currency, which the game does not have yet", Engine::ToText(json)));
+        currency = Engine::Resources::Load<Orvane::CurrencySystem::CurrencyScriptable>(json.get<std::string>());
+        if (!currency)
+            throw Engine::JsonError(fmt::format("{} names no currency of data/currencies", Engine::ToText(json)));
     }
 };
 

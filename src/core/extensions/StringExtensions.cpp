@@ -85,6 +85,17 @@ std::string RemoveAllWhiteSpaces(std::string_view str)
     return result;
 }
 
+bool IsNullOrWhiteSpace(std::string_view str)
+{
+    while (!str.empty()) {
+        const std::size_t space = WhiteSpaceAt(str);
+        if (space == 0)
+            return false;
+        str.remove_prefix(space);
+    }
+    return true;
+}
+
 std::string EscapeURL(std::string_view url)
 {
     std::string escaped = Engine::Text::EscapeUrl(url);

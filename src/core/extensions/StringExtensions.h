@@ -27,6 +27,9 @@ std::string Truncate(std::string_view value, int maxLength);
 /// Removes ASCII and Unicode white space.
 std::string RemoveAllWhiteSpaces(std::string_view str);
 
+/// Empty, or nothing but ASCII and Unicode white space.
+bool IsNullOrWhiteSpace(std::string_view str);
+
 /// Escaped for an address, with each blank as "%20".
 std::string EscapeURL(std::string_view url);
 

@@ -2,6 +2,7 @@
 
 #include "core/extensions/StringExtensions.h"
 #include "core/utilities/FlatUIColors.h"
+#include "levels/canvas/LevelCanvasHandler.h"
 #include "levels/game/GameService.h"
 #include "levels/handlers/MiniGameBase.h"
 #include "levels/level/LevelBase.h"
@@ -39,6 +40,14 @@ void LevelHandlerCore::Initialize(std::shared_ptr<LevelBase> level)
     FetchMiniGames();
     Init();
     InitializeMiniGames();
+    InitializeCanvasHandler();
+}
+
+void LevelHandlerCore::InitializeCanvasHandler()
+{
+    levelCanvasHandler = GetComponentInChildren<LevelCanvasHandler>(Engine::Inactive::Include);
+    if (levelCanvasHandler)
+        levelCanvasHandler->Initialize(*this);
 }
 
 void LevelHandlerCore::FetchMiniGames()

@@ -13,6 +13,8 @@
 
 namespace Orvane::LevelSystem {
 
+class LevelCanvasHandler;
+
 class LevelHandlerCore : public Engine::Component, public ILevelHandler {
 public:
     Engine::GameObject& GetGameObject() const override { return Component::GetGameObject(); }
@@ -37,6 +39,8 @@ public:
     int miniGameCountInLevel = 0;
     int totalMiniGameHandlerCountInLevel = 0;
     int currentMiniGameHandlerCountInLevel = 0;
+    /// The level's own canvas, when it has one.
+    Engine::Ref<LevelCanvasHandler> levelCanvasHandler;
 
 protected:
     /// Whether the level is of the kind that the concrete handler plays.
@@ -53,6 +57,7 @@ private:
     void OnGameStateChange(GameSystem::GameState state);
     void FetchMiniGames();
     void InitializeMiniGames();
+    void InitializeCanvasHandler();
     void TryStartNextMiniGame();
     void OnMiniGameStarted(IMiniGameHandler& miniGameHandler);
     void OnMiniGameCompleted(IMiniGameHandler& miniGameHandler, bool isFail);
