@@ -1,12 +1,15 @@
 #include "content/ApplicationTest.h"
 #include "core/optimization/OptimizationService.h"
+#include "debug/DebugOptions.h"
 #include "framework/VyraFramework.h"
 #include "framework/VyraFrameworkHandler.h"
+#include "framework/popup/PopupInstanceId.h"
 #include "framework/popup/UpdatePopup.h"
 #include "framework/popup/VyraPopupHandler.h"
 #include "framework/settings/VyraFrameworkSettings.h"
 #include "host/ServiceClients.h"
 #include "host/services/RemoteConfigFile.h"
+#include "platform/Console.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Json.h"
@@ -23,6 +26,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Orvane::Framework::VyraFramework;
+using Orvane::Framework::Main::Scripts::Popup::PopupInstanceId;
 using Orvane::Framework::Main::Scripts::Popup::UpdatePopup;
 using ::testing::Contains;
 using ::testing::Not;
@@ -196,6 +200,19 @@ TEST_F(OutsideServices, NoKeyOrTokenReachesTheReportsOrTheLog)
     }
     for (const std::string& secret : {std::string("attribution-token-x"), std::string("secret-key-y"), token})
         EXPECT_FALSE(log.Has(secret));
+}
+
+TEST_F(OutsideServices, TheConsolesFrameworkPageOpensTheInstallationIdPopup)
+{
+    DebugConsole::Current().SetEnabled(true);
+    Orvane::Debug::RegisterOptionContainers();
+    ASSERT_TRUE(RunUntilReady());
+    ASSERT_TRUE(DebugConsole::Current().Press("Show InstanceId", "ShowInstanceIdPopup"));
+    ASSERT_TRUE(RunUntilAnswered([this] { return log.Has("The installation token has arrived"); }));
+    const Ref<PopupInstanceId> popup = FindComponent<PopupInstanceId>();
+    ASSERT_TRUE(popup);
+    popup->CopyText();
+    EXPECT_FALSE(popup) << "copied, it closes";
 }
 
 TEST_F(OutsideServices, QualityStepsDownOnSlowFramesAndTheNextStartBeginsThere)
