@@ -1,3 +1,4 @@
+#include "QuietRuntime.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 
@@ -30,23 +31,6 @@ private:
     int _frames = 0;
 };
 
-/// A runtime with one empty scene, quiet.
-class Engine {
-public:
-    Engine()
-    {
-        Log::SetSink(nullptr);
-        _runtime.emplace(RuntimeSettings{});
-        Scenes::Register("Scenes/Bench.scene", [](Scene&) {});
-        _runtime->Start();
-    }
-
-    void Frame() { _runtime->Frame(1.0 / 60); }
-
-private:
-    std::optional<Runtime> _runtime;
-};
-
 void VirtualCallFloor(benchmark::State& state)
 {
     std::vector<std::unique_ptr<Body>> bodies;
@@ -62,7 +46,7 @@ BENCHMARK(VirtualCallFloor);
 
 void FrameOfComponents(benchmark::State& state)
 {
-    Engine engine;
+    QuietRuntime engine;
     Scene& scene = Scenes::Active();
     for (int i = 0; i < Count; ++i)
         scene.CreateObject("counted").AddComponent<Counted>();
@@ -74,7 +58,7 @@ BENCHMARK(FrameOfComponents);
 
 void EmptyFrame(benchmark::State& state)
 {
-    Engine engine;
+    QuietRuntime engine;
     for (auto _ : state)
         engine.Frame();
 }
@@ -82,7 +66,7 @@ BENCHMARK(EmptyFrame);
 
 void FrameOfComponentsOnFewObjects(benchmark::State& state)
 {
-    Engine engine;
+    QuietRuntime engine;
     Scene& scene = Scenes::Active();
     for (int i = 0; i < 10; ++i) {
         GameObject& object = scene.CreateObject("counted");

@@ -1,3 +1,4 @@
+#include "QuietRuntime.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
@@ -12,27 +13,10 @@ using namespace Engine;
 
 constexpr int Count = 10000;
 
-/// A runtime with one empty scene, quiet.
-class TweenEngine {
-public:
-    TweenEngine()
-    {
-        Log::SetSink(nullptr);
-        _runtime.emplace(RuntimeSettings{});
-        Scenes::Register("Scenes/Bench.scene", [](Scene&) {});
-        _runtime->Start();
-    }
-
-    void Frame() { _runtime->Frame(1.0 / 60); }
-
-private:
-    std::optional<Runtime> _runtime;
-};
-
 /// Set against `VirtualCallFloor`: the target is at most twelve times that.
 void FrameOfPositionTweens(benchmark::State& state)
 {
-    TweenEngine engine;
+    QuietRuntime engine;
     Scene& scene = Scenes::Active();
     Tweens::Reserve(Count, 0);
     for (int i = 0; i < Count; ++i)
