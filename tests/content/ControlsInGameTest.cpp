@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Tween.h"
+#include "support/CapturedMix.h"
 
 #include <filesystem>
 
@@ -25,22 +26,6 @@ namespace {
 
 using namespace Orvane;
 using GameSystem::GameState;
-
-/// Keeps the last frame of the mix.
-class Mix final : public IAudioOutput {
-public:
-    void Submit(std::span<const float> samples) override { last.assign(samples.begin(), samples.end()); }
-
-    float Peak() const
-    {
-        float peak = 0;
-        for (float sample : last)
-            peak = std::max(peak, std::abs(sample));
-        return peak;
-    }
-
-    std::vector<float> last;
-};
 
 /// The game as a player holds it: taps on a 540 by 960 screen.
 class ControlsInGame : public ApplicationTest {
@@ -146,8 +131,8 @@ TEST_F(ControlsInGame, TheSettingsSwitchesFlipAndStayFlippedAfterARestart)
 
 TEST_F(ControlsInGame, SoundOffSilencesEveryEffect)
 {
-    auto output = std::make_shared<Mix>();
-    const Mix& mix = *output;
+    auto output = std::make_shared<CapturedMix>();
+    const CapturedMix& mix = *output;
     ProvideGlobal<IAudioOutput>(output);
     Play();
     Music()->SetIsMusicEnabled(false);

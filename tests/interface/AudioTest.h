@@ -6,6 +6,7 @@
 #include "interface/sound/SoundComponent.h"
 #include "interface/sound/SoundService.h"
 #include "platform/Audio.h"
+#include "support/CapturedMix.h"
 
 namespace Testing {
 
@@ -20,22 +21,6 @@ inline std::shared_ptr<AudioClip> Tone(float seconds, float level = 0.25f)
     constexpr int rate = 8000;
     return AudioClip::Create("Tone", std::vector<float>(std::size_t(seconds * rate), level), 1, rate);
 }
-
-/// Keeps the last frame of the mix that the engine hands to the device.
-class CapturedMix final : public IAudioOutput {
-public:
-    void Submit(std::span<const float> samples) override { last.assign(samples.begin(), samples.end()); }
-
-    float Peak() const
-    {
-        float peak = 0;
-        for (float sample : last)
-            peak = std::max(peak, std::abs(sample));
-        return peak;
-    }
-
-    std::vector<float> last;
-};
 
 /// A running engine with the sound and music services on one object of the scene.
 class AudioTest : public CoreTest {
