@@ -1,7 +1,10 @@
 #include "content/levels/LevelBuilder.h"
 
+#include "content/levels/RoadColliders.h"
 #include "content/levels/RoadMesh.h"
+#include "content/levels/Scenery.h"
 #include "content/levels/TrackObjects.h"
+#include "content/levels/WorldLook.h"
 #include "content/objects/ObjectTuning.h"
 #include "content/objects/Parts.h"
 #include "content/objects/StateAssets.h"
@@ -99,6 +102,15 @@ void BuildRig(GameObject& root, GameManager& manager)
     manager.CameraFollower = rig;
 }
 
+/// The same level always has the same land about it.
+std::uint32_t ScenerySeed(std::string_view id)
+{
+    std::uint32_t seed = 2166136261u;
+    for (const char c : id)
+        seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
+    return seed;
+}
+
 } // namespace
 
 std::vector<std::vector<Vector3>> JoinedTracks(const LevelFile& level)
@@ -124,14 +136,23 @@ std::vector<std::vector<Vector3>> JoinedTracks(const LevelFile& level)
 GameManager& BuildLevel(GameObject& root, const LevelFile& level, const Template<Player>& player)
 {
     std::vector<std::vector<Vector3>> joined = JoinedTracks(level);
+    const Content::Palette& palette = Content::PaletteFor(level.id);
+    Content::ApplyLook(root, palette);
     GameObject& tracksObject = root.CreateChild("Tracks");
     std::vector<Ref<SplineTrack>> tracks;
+    std::vector<const SplineTrack*> shapes;
+    const float roadWidth = Content::Tuning().roadWidth;
     for (std::size_t i = 0; i < level.tracks.size(); ++i) {
         auto& track = tracksObject.CreateChild(level.tracks[i].name).AddComponent<SplineTrack>();
         track.SetPoints(joined[i]);
-        Content::Parts::Solid(track.GetTransform(), "Road", Content::RoadMesh(track, Content::Tuning().roadWidth), {});
+        GameObject& road =
+            Content::Parts::Solid(track.GetTransform(), "Road", Content::RoadMesh(track, roadWidth, palette), {});
+        Content::AddRoadColliders(road, track, roadWidth);
         tracks.emplace_back(track);
+        shapes.push_back(&track);
     }
+    Content::AddGroundCollider(root);
+    Content::BuildScenery(root, shapes, palette, ScenerySeed(level.id));
     const auto trackNamed = [&](std::string_view name) { return tracks[IndexOf(level, name)]; };
 
     auto& manager = root.AddComponent<GameManager>();

@@ -30,7 +30,8 @@ void BuildCameras(Engine::Scene& scene)
     Engine::GameObject& main = scene.CreateObject("Main Camera", {0, 6, -9});
     main.SetTag("MainCamera");
     main.GetTransform().SetLocalEulerAngles({25, 0, 0});
-    main.AddComponent<Engine::Camera>();
+    // The fog hides everything before the far plane, which spares drawing the far end of a level.
+    main.AddComponent<Engine::Camera>().farClipPlane = 190;
     main.AddComponent<Engine::CameraBrain>();
 
     Engine::GameObject& ui = scene.CreateObject("UI Camera");
