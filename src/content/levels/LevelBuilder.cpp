@@ -31,14 +31,18 @@ struct CameraPose {
     const char* name;
     Vector3 followOffset;
     Vector3 lookAtOffset;
+    float fieldOfView;
 };
 
-/// In the rig's index order: run, finish, start, death.
+/// In the rig's index order: run, finish, start, death. The run camera keeps the runner in the lower third and looks
+/// far enough ahead that a gate's or an enemy's number reads two seconds before the runner gets there; the start
+/// camera stands close behind the runner, so that the blend to the run camera is a short pull back and never swings
+/// round through the scenery.
 constexpr std::array<CameraPose, 4> RigCameras{{
-    {"RunCamera", {0, 7, -10}, {0, 1, 6}},
-    {"FinishCamera", {0, 3, 7}, {0, 1, 0}},
-    {"StartCamera", {0, 4, 9}, {0, 1, 0}},
-    {"DeathCamera", {0, 12, -8}, {0, 0, 2}},
+    {"RunCamera", {0, 7.5f, -9.5f}, {0, 0.5f, 12}, 55},
+    {"FinishCamera", {0, 3.2f, 7.5f}, {0, 1.2f, 0}, 60},
+    {"StartCamera", {1.2f, 3.2f, -5.5f}, {0, 1.4f, 3}, 55},
+    {"DeathCamera", {0, 11, -9}, {0, 0, 2}, 55},
 }};
 
 bool SpansTheRoad(ObjectKind kind)
@@ -97,6 +101,7 @@ void BuildRig(GameObject& root, GameManager& manager)
         camera.followOffset = pose.followOffset;
         camera.lookAt = rigObject.GetTransform();
         camera.lookAtOffset = pose.lookAtOffset;
+        camera.fieldOfView = pose.fieldOfView;
         rig.virtualCameras.emplace_back(camera);
     }
     manager.CameraFollower = rig;

@@ -16,7 +16,7 @@ using namespace Engine;
 namespace {
 
 template <class Bar>
-Bar& AddLevelBar(GameObject& character, float height)
+Bar& AddLevelBar(GameObject& character, float height, float scale)
 {
     const LevelBarTuning& tuning = Tuning().levelBar;
     GameObject& object = character.CreateChild("Level Bar", {0, height, 0});
@@ -24,6 +24,7 @@ Bar& AddLevelBar(GameObject& character, float height)
     bar.maxProgressBarValue = tuning.maxProgressBarValue;
 
     GameObject& root = object.CreateChild("Root");
+    root.GetTransform().SetLocalScale(Vector3(scale));
     bar.progressBarParent = root.GetTransform();
     // The text lies on the background, so hiding the background hides the whole bar.
     GameObject& background = Parts::Solid(root.GetTransform(), "Background", Shapes::Quad(tuning.size, tuning.color),
@@ -37,12 +38,12 @@ Bar& AddLevelBar(GameObject& character, float height)
 
 PlayerProgressBar& AddPlayerLevelBar(GameObject& character, float height)
 {
-    return AddLevelBar<PlayerProgressBar>(character, height);
+    return AddLevelBar<PlayerProgressBar>(character, height, 1);
 }
 
 EnemyProgressBar& AddEnemyLevelBar(GameObject& character, float height)
 {
-    return AddLevelBar<EnemyProgressBar>(character, height);
+    return AddLevelBar<EnemyProgressBar>(character, height, Tuning().levelBar.enemyScale);
 }
 
 } // namespace Orvane::Content
