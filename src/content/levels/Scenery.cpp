@@ -2,6 +2,7 @@
 
 #include "content/levels/Palette.h"
 #include "content/levels/RoadColliders.h"
+#include "content/objects/Parts.h"
 #include "platform/Spline.h"
 #include "platform/math/Rotation.h"
 #include "platform/render/Material.h"
@@ -60,35 +61,6 @@ private:
 Color Shade(Color color, float factor)
 {
     return {std::min(color.r * factor, 1.f), std::min(color.g * factor, 1.f), std::min(color.b * factor, 1.f), 1};
-}
-
-/// A cone with flat faces standing on its base at the origin, as a low tree's crown.
-std::shared_ptr<Mesh> Cone(float radius, float height, Color color, int segments)
-{
-    std::vector<Vector3> positions;
-    std::vector<Color> colors;
-    std::vector<std::uint32_t> indices;
-    const Vector3 apex{0, height, 0};
-    for (int i = 0; i < segments; ++i) {
-        const float a0 = 6.2831853f * float(i) / float(segments);
-        const float a1 = 6.2831853f * float(i + 1) / float(segments);
-        const Vector3 p0{radius * std::sin(a0), 0, radius * std::cos(a0)};
-        const Vector3 p1{radius * std::sin(a1), 0, radius * std::cos(a1)};
-        const auto first = std::uint32_t(positions.size());
-        // Clockwise seen from outside: apex, then round to the right.
-        for (const Vector3& p : {apex, p1, p0}) {
-            positions.push_back(p);
-            colors.push_back(color);
-        }
-        for (std::uint32_t k = 0; k < 3; ++k)
-            indices.push_back(first + k);
-    }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->SetPositions(std::move(positions));
-    mesh->SetColors(std::move(colors));
-    mesh->SetIndices(std::move(indices));
-    mesh->RecalculateNormals();
-    return mesh;
 }
 
 /// Points along every track, and on past their ends, against which a place is checked for room.
@@ -159,8 +131,9 @@ public:
                     Compose(at + Vector3{0, 0.7f, 0} * size, turn, Vector3(size)));
         if (_dice.Unit() < 0.5f) {
             // A pine: two cones, the upper one smaller.
-            mesh.Append(*Cone(1.5f, 2.4f, leaves, 7), Compose(at + Vector3{0, 1.1f, 0} * size, turn, Vector3(size)));
-            mesh.Append(*Cone(1.1f, 2.f, Shade(leaves, 1.12f), 7),
+            mesh.Append(*Parts::Cone(1.5f, 2.4f, leaves, 7),
+                        Compose(at + Vector3{0, 1.1f, 0} * size, turn, Vector3(size)));
+            mesh.Append(*Parts::Cone(1.1f, 2.f, Shade(leaves, 1.12f), 7),
                         Compose(at + Vector3{0, 2.3f, 0} * size, turn, Vector3(size)));
         } else {
             // A round tree: a big ball and a smaller one beside it.
