@@ -37,10 +37,11 @@ struct CameraPose {
 /// In the rig's index order: run, finish, start, death. The run camera keeps the runner in the lower third and looks
 /// far enough ahead that a gate's or an enemy's number reads two seconds before the runner gets there; the start
 /// camera stands close behind the runner, so that the blend to the run camera is a short pull back and never swings
-/// round through the scenery.
+/// round through the scenery; the finish camera comes down behind the runner's shoulder, below the arch's banner, so
+/// that it passes through the arch and never through a pillar.
 constexpr std::array<CameraPose, 4> RigCameras{{
     {"RunCamera", {0, 7.5f, -9.5f}, {0, 0.5f, 12}, 55},
-    {"FinishCamera", {0, 3.2f, 7.5f}, {0, 1.2f, 0}, 60},
+    {"FinishCamera", {2.8f, 3.4f, -5.5f}, {0, 1.3f, 1}, 55},
     {"StartCamera", {1.2f, 3.2f, -5.5f}, {0, 1.4f, 3}, 55},
     {"DeathCamera", {0, 11, -9}, {0, 0, 2}, 55},
 }};

@@ -54,28 +54,28 @@ Template<StateChanger> FinishTemplate()
             const Color red = Color::Rgb(0xF0544F);
             const float half = width / 2 + 0.5f;
             auto pillar = std::make_shared<Mesh>();
-            for (int i = 0; i < 6; ++i)
+            for (int i = 0; i < 8; ++i)
                 pillar->Append(*Shapes::Box({0.55f, 0.8f, 0.55f}, i % 2 ? red : white),
                                Compose({0, 0.4f + float(i) * 0.8f, 0}));
-            pillar->Append(*Shapes::Sphere(0.42f, Color::Rgb(0xFFD166), 10), Compose({0, 5.1f, 0}));
+            pillar->Append(*Shapes::Sphere(0.42f, Color::Rgb(0xFFD166), 10), Compose({0, 6.7f, 0}));
             for (const float side : {-1.f, 1.f}) {
                 Parts::Solid(root.GetTransform(), "Pillar", pillar, {side * half, 0, 0});
                 GameObject& flag =
                     Parts::Solid(root.GetTransform(), "Flag", Shapes::Box({1.1f, 0.7f, 0.05f}, Color::Rgb(0xFFD166)),
                                  {side * (half + 0.8f), 2.5f, 0});
-                FinishAnimation(flag, TweenAnimationType::LocalMove, {side * (half + 0.8f), 4.4f, 0}, 0);
+                FinishAnimation(flag, TweenAnimationType::LocalMove, {side * (half + 0.8f), 5.6f, 0}, 0);
             }
-            Parts::Solid(root.GetTransform(), "Beam", Shapes::Box({half * 2 + 0.5f, 0.5f, 0.5f}, red), {0, 4.9f, 0});
+            Parts::Solid(root.GetTransform(), "Beam", Shapes::Box({half * 2 + 0.5f, 0.5f, 0.5f}, red), {0, 6.3f, 0});
             GameObject& banner =
                 Parts::Solid(root.GetTransform(), "Banner",
-                             Shapes::Box({width + 0.4f, 1.0f, 0.1f}, Color::Rgb(0x3A86FF)), {0, 4.05f, -0.2f});
+                             Shapes::Box({width + 0.4f, 1.0f, 0.1f}, Color::Rgb(0x3A86FF)), {0, 5.5f, -0.2f});
             banner.GetTransform().SetLocalScale({1, 0.01f, 1});
             FinishAnimation(banner, TweenAnimationType::Scale, One, 0.1f);
 
             auto& confetti = root.AddComponent<ArrivalConfetti>();
             for (const float side : {-1.f, 1.f}) {
                 ParticleSystem& shower = Parts::Confetti(root.GetTransform(), "Confetti", 0.4f);
-                shower.GetTransform().SetLocalPosition({side * half, 5.2f, 0});
+                shower.GetTransform().SetLocalPosition({side * half, 6.8f, 0});
                 confetti.showers.emplace_back(shower);
             }
             Parts::Label(banner.GetTransform(), "Text", "FINISH", 0.75f, {0, 0, -0.1f});
