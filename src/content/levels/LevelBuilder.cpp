@@ -151,11 +151,16 @@ GameManager& BuildLevel(GameObject& root, const LevelFile& level, const Template
     for (std::size_t i = 0; i < level.tracks.size(); ++i) {
         auto& track = tracksObject.CreateChild(level.tracks[i].name).AddComponent<SplineTrack>();
         track.SetPoints(joined[i]);
-        GameObject& road =
-            Content::Parts::Solid(track.GetTransform(), "Road", Content::RoadMesh(track, roadWidth, palette), {});
-        Content::AddRoadColliders(road, track, roadWidth);
         tracks.emplace_back(track);
         shapes.push_back(&track);
+    }
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        std::vector<const SplineTrack*> others = shapes;
+        others.erase(others.begin() + std::ptrdiff_t(i));
+        SplineTrack& track = *tracks[i];
+        GameObject& road = Content::Parts::Solid(track.GetTransform(), "Road",
+                                                 Content::RoadMesh(track, roadWidth, palette, others, int(i)), {});
+        Content::AddRoadColliders(road, track, roadWidth);
     }
     Content::AddGroundCollider(root);
     Content::BuildScenery(root, shapes, palette, ScenerySeed(level.id));

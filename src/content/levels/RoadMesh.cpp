@@ -47,17 +47,19 @@ public:
 };
 
 /// The tiles pass under the runner; the light shading at their far edge reads as a seam between slabs.
-void Surface(Builder& road, const SplineSample& from, const SplineSample& to, float half, Color tone, Color line)
+void Surface(Builder& road, const SplineSample& from, const SplineSample& to, float half, float y, Color tone,
+             Color line, bool hasLines)
 {
     const auto at = [](const SplineSample& sample, float across, float height) {
         return sample.Offset({across, height});
     };
-    const float y = RoadSurfaceHeight;
     // Seen from above, left to right is clockwise when taken up the near edge and down the far one.
     const auto strip = [&](float left, float right, float height, Color color) {
         road.Quad(at(from, left, height), at(to, left, height), at(to, right, height), at(from, right, height), color);
     };
     strip(-half, half, y, tone);
+    if (!hasLines)
+        return;
     const float outer = half - LineInset;
     strip(-outer, -outer + LineWidth, y + LineLift, line);
     strip(outer - LineWidth, outer, y + LineLift, line);
@@ -91,10 +93,36 @@ void Kerb(Builder& road, const SplineSample& from, const SplineSample& to, float
     }
 }
 
+/// The centre lines of the other roads, to tell where this one runs over them.
+class OtherRoads {
+public:
+    explicit OtherRoads(const std::vector<const SplineTrack*>& tracks)
+    {
+        for (const SplineTrack* track : tracks) {
+            const double length = track->Length();
+            for (double d = 0; d <= length; d += SectionLength / 2)
+                _points.push_back(track->Evaluate(track->PercentAt(d)).position);
+        }
+    }
+
+    bool Covers(Vector3 point, float reach) const
+    {
+        return std::any_of(_points.begin(), _points.end(),
+                           [&](Vector3 p) { return glm::length(Vector2(p.x - point.x, p.z - point.z)) < reach; });
+    }
+
+private:
+    std::vector<Vector3> _points;
+};
+
 } // namespace
 
-std::shared_ptr<Mesh> RoadMesh(const SplineTrack& track, float width, const Palette& palette)
+std::shared_ptr<Mesh> RoadMesh(const SplineTrack& track, float width, const Palette& palette,
+                               const std::vector<const SplineTrack*>& others, int layer)
 {
+    const OtherRoads otherRoads(others);
+    // Deep enough apart that the depth buffer tells the two surfaces apart, close enough that no one sees a step.
+    const float surface = RoadSurfaceHeight - 0.006f * float(layer);
     const double length = track.Length();
     const int sections = std::max(1, int(std::ceil(length / SectionLength)));
     std::vector<SplineSample> samples;
@@ -107,10 +135,18 @@ std::shared_ptr<Mesh> RoadMesh(const SplineTrack& track, float width, const Pale
     for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
         const int section = int(i);
         const Color tone = (section / TileSections) % 2 ? palette.roadTile : palette.road;
-        Surface(road, samples[i], samples[i + 1], half, tone, palette.line);
+        const SplineSample& from = samples[i];
+        const SplineSample& to = samples[i + 1];
+        const auto isCovered = [&](float across, float reach) {
+            return otherRoads.Covers((from.Offset({across, 0}) + to.Offset({across, 0})) / 2.f, reach);
+        };
+        const bool hasLines = !isCovered(-half, half) && !isCovered(half, half);
+        Surface(road, from, to, half, surface, tone, palette.line, hasLines);
         const Color kerb = (section / StripeSections) % 2 ? palette.kerbStripe : palette.kerb;
-        for (const float side : {-1.f, 1.f})
-            Kerb(road, samples[i], samples[i + 1], half, side, kerb);
+        for (const float side : {-1.f, 1.f}) {
+            if (!isCovered(side * (half + RoadKerbWidth / 2), half + RoadKerbWidth))
+                Kerb(road, from, to, half, side, kerb);
+        }
     }
 
     auto mesh = std::make_shared<Mesh>();

@@ -4,6 +4,7 @@
 /// striped kerb on each side, in the track's own space. The tiles pass under the runner, which is what shows its speed.
 
 #include <memory>
+#include <vector>
 
 namespace Engine {
 class Mesh;
@@ -21,6 +22,10 @@ inline constexpr float RoadKerbWidth = 0.35f;
 /// How far the kerb's outer face reaches below the track: down to the ground.
 inline constexpr float RoadKerbDepth = 0.5f;
 
-std::shared_ptr<Engine::Mesh> RoadMesh(const Engine::SplineTrack& track, float width, const Palette& palette);
+/// `others` are the level's other tracks: where a kerb would cross the road of one of them, as where a branch leaves
+/// its track, the kerb is left out. The `layer`th road of a level lies a hair below the one before, so that where two
+/// roads overlap the first one shows.
+std::shared_ptr<Engine::Mesh> RoadMesh(const Engine::SplineTrack& track, float width, const Palette& palette,
+                                       const std::vector<const Engine::SplineTrack*>& others = {}, int layer = 0);
 
 } // namespace Orvane::Content
