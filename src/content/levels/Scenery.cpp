@@ -13,11 +13,13 @@
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <memory>
 #include <random>
+#include <tuple>
 #include <utility>
 
 namespace Orvane::Content {
@@ -187,10 +189,12 @@ public:
     void Build(GameObject& parent, const std::shared_ptr<Material>& lit, const std::shared_ptr<Material>& clouds)
     {
         for (auto& [key, cell] : _cells) {
-            for (const auto& [mesh, material] : {std::pair{&cell.solids, lit}, std::pair{&cell.clouds, clouds}}) {
+            const std::array<std::tuple<Mesh*, std::shared_ptr<Material>, const char*>, 2> parts{
+                {{&cell.solids, lit, "Scenery"}, {&cell.clouds, clouds, "Clouds"}}};
+            for (const auto& [mesh, material, name] : parts) {
                 if (mesh->VertexCount() == 0)
                     continue;
-                GameObject& object = parent.CreateChild("Scenery");
+                GameObject& object = parent.CreateChild(name);
                 object.AddComponent<MeshFilter>().SetSharedMesh(std::make_shared<Mesh>(std::move(*mesh)));
                 object.AddComponent<MeshRenderer>().SetSharedMaterial(material);
             }
