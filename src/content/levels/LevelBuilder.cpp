@@ -1,5 +1,7 @@
 #include "content/levels/LevelBuilder.h"
 
+#include "content/levels/DeathCameraAim.h"
+#include "content/levels/GroundShadows.h"
 #include "content/levels/RoadColliders.h"
 #include "content/levels/RoadMesh.h"
 #include "content/levels/Scenery.h"
@@ -43,7 +45,7 @@ constexpr std::array<CameraPose, 4> RigCameras{{
     {"RunCamera", {0, 7.5f, -9.5f}, {0, 0.5f, 12}, 55},
     {"FinishCamera", {2.8f, 3.4f, -5.5f}, {0, 1.3f, 1}, 55},
     {"StartCamera", {1.2f, 3.2f, -5.5f}, {0, 1.4f, 3}, 55},
-    {"DeathCamera", {0, 11, -9}, {0, 0, 2}, 55},
+    {"DeathCamera", {0, 12, -10.5f}, {0, 0, 0}, 60},
 }};
 
 bool SpansTheRoad(ObjectKind kind)
@@ -105,6 +107,9 @@ void BuildRig(GameObject& root, GameManager& manager)
         camera.fieldOfView = pose.fieldOfView;
         rig.virtualCameras.emplace_back(camera);
     }
+    // The death camera keeps the runner's body in view, wherever the death throws it.
+    VirtualCamera& death = *rig.virtualCameras[3];
+    death.AddComponent<Content::DeathCameraAim>();
     manager.CameraFollower = rig;
 }
 
@@ -163,6 +168,7 @@ GameManager& BuildLevel(GameObject& root, const LevelFile& level, const Template
         Content::AddRoadColliders(road, track, roadWidth);
     }
     Content::AddGroundCollider(root);
+    root.CreateChild("Shadows").AddComponent<Content::GroundShadows>();
     Content::BuildScenery(root, shapes, palette, ScenerySeed(level.id));
     const auto trackNamed = [&](std::string_view name) { return tracks[IndexOf(level, name)]; };
 

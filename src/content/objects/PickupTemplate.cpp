@@ -6,6 +6,7 @@
 #include "platform/math/Rotation.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/ShadowCaster.h"
 #include "platform/render/Shapes.h"
 #include "platform/render/TextMesh.h"
 
@@ -56,6 +57,11 @@ Template<BibleCollectable> PickupTemplate(int value)
                 turn.ease = Ease::Linear;
                 turn.loops = Tween::Endless;
                 pickup.skin = skin;
+                // On the skin, which stays still while the book turns and bobs, so that it goes when the book is taken.
+                auto& shadow = skin.AddComponent<ShadowCaster>();
+                shadow.radius = 0.45f;
+                shadow.strength = 0.3f;
+                shadow.groundOffset = -1.1f;
 
                 ParticleSystem& glow = Parts::Glow(root.GetTransform(), "Glow", tuning.glowColor, 10, 0.4f, 0.15f);
                 glow.GetTransform().SetLocalPosition({0, 1, 0});

@@ -32,7 +32,9 @@ void BuildCameras(Engine::Scene& scene)
     main.GetTransform().SetLocalEulerAngles({25, 0, 0});
     // The fog hides everything before the far plane, which spares drawing the far end of a level.
     main.AddComponent<Engine::Camera>().farClipPlane = 190;
-    main.AddComponent<Engine::CameraBrain>();
+    // A death is seen at once, before the fail menu comes up over it; the level's rig names its death camera so.
+    main.AddComponent<Engine::CameraBrain>().customBlends.push_back(
+        {std::string(Engine::CameraBrain::AnyCamera), "DeathCamera", {Engine::Ease::InOutSine, 0.7f}});
 
     Engine::GameObject& ui = scene.CreateObject("UI Camera");
     ui.SetTag("UICamera");
