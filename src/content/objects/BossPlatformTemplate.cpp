@@ -103,7 +103,8 @@ Template<FinishPlatform> BossPlatformTemplate(int walls)
             road.AddComponent<BoxCollider>().SetSize({width, tuning.height, beyond});
             platform.roadTrans = road.GetTransform();
 
-            GameObject& camera = root.CreateChild("Boss Follow Camera", {7, 6, tuning.bossDistance - 7});
+            // Wide of the posts and pennants along the side, so that none of them comes between it and the flight.
+            GameObject& camera = root.CreateChild("Boss Follow Camera", {10, 9, tuning.bossDistance - 7});
             auto& follow = camera.AddComponent<VirtualCamera>();
             follow.lookAt = platform.endPoint;
             follow.fieldOfView = 55;
