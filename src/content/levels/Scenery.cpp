@@ -2,6 +2,7 @@
 
 #include "content/levels/Palette.h"
 #include "content/levels/RoadColliders.h"
+#include "content/levels/WorldLook.h"
 #include "content/objects/Parts.h"
 #include "platform/Spline.h"
 #include "platform/math/Rotation.h"
@@ -30,11 +31,6 @@ namespace {
 
 /// Side of the square stretches that share a mesh: the camera's far plane leaves a few of them in view.
 constexpr float CellSize = 70;
-/// How close to a track's centre line things may stand: the road, its kerb, a pitchfork waiting beside it and the
-/// camera's swing on a bend.
-constexpr float TreeClearance = 9;
-constexpr float BushClearance = 7;
-constexpr float HillClearance = 16;
 /// Tracks reach on past their ends, where the platforms, the finish and the start camera are.
 constexpr float ReachBefore = 30;
 constexpr float ReachAfter = 90;
@@ -254,6 +250,7 @@ void BuildScenery(GameObject& parent, const std::vector<const SplineTrack*>& tra
     Land land(palette, seed);
     Dice& dice = land.Draws();
 
+    const SceneryTuning& tuning = World().scenery;
     for (const SplineTrack* track : tracks) {
         const double length = track->Length();
         const SplineSample first = track->Evaluate(0);
@@ -273,38 +270,41 @@ void BuildScenery(GameObject& parent, const std::vector<const SplineTrack*>& tra
         };
 
         // Near the road: trees, bushes and rocks on both sides, never in a row.
-        for (double d = -ReachBefore; d < length + ReachAfter; d += 4.5) {
+        for (double d = -ReachBefore; d < length + ReachAfter; d += double(tuning.nearSpacing)) {
             const SplineSample s = sampleAt(d + double(dice.Range(-1.5f, 1.5f)));
             for (const float side : {-1.f, 1.f}) {
-                if (dice.Unit() < 0.25f)
+                if (dice.Unit() >= tuning.nearChance)
                     continue;
-                const float across = side * dice.Range(BushClearance, 34);
+                const float across = side * dice.Range(tuning.bushClearance, tuning.nearReach);
                 const Vector3 at = s.position + s.right * across + Vector3{0, GroundHeight, 0};
                 const float room = clearance.DistanceTo(at);
                 const float roll = dice.Unit();
-                if (roll < 0.62f && room >= TreeClearance)
+                if (roll < tuning.treeShare && room >= tuning.treeClearance)
                     land.Tree(at);
-                else if (roll < 0.82f && room >= BushClearance)
+                else if (roll < tuning.treeShare + tuning.bushShare && room >= tuning.bushClearance)
                     land.Bush(at);
-                else if (room >= TreeClearance)
+                else if (room >= tuning.treeClearance)
                     land.Rock(at);
             }
         }
         // Hills further out, and clouds low over the horizon, where a camera looking down the road sees them.
-        for (double d = -ReachBefore; d < length + ReachAfter; d += 22) {
+        for (double d = -ReachBefore; d < length + ReachAfter; d += double(tuning.hillSpacing)) {
             const SplineSample s = sampleAt(d);
             for (const float side : {-1.f, 1.f}) {
-                const float radius = dice.Range(12, 26);
-                const Vector3 at = s.position + s.right * side * dice.Range(radius + 30, radius + 75) +
-                                   Vector3{0, GroundHeight, dice.Range(-8, 8)};
-                if (clearance.DistanceTo(at) >= radius + HillClearance)
+                const float radius = dice.Range(tuning.hillRadius.x, tuning.hillRadius.y);
+                const Vector3 at =
+                    s.position +
+                    s.right * side * dice.Range(radius + tuning.hillDistance.x, radius + tuning.hillDistance.y) +
+                    Vector3{0, GroundHeight, dice.Range(-8, 8)};
+                if (clearance.DistanceTo(at) >= radius + tuning.hillClearance)
                     land.Hill(at, radius);
             }
         }
-        for (double d = 0; d < length + ReachAfter; d += 38) {
+        for (double d = 0; d < length + ReachAfter; d += double(tuning.cloudSpacing)) {
             const SplineSample s = sampleAt(d + double(dice.Range(0, 20)));
             const float side = dice.Unit() < 0.5f ? -1.f : 1.f;
-            land.Cloud(s.position + s.right * side * dice.Range(28, 70) + Vector3{0, dice.Range(14, 26), 0});
+            land.Cloud(s.position + s.right * side * dice.Range(tuning.cloudDistance.x, tuning.cloudDistance.y) +
+                       Vector3{0, dice.Range(tuning.cloudHeight.x, tuning.cloudHeight.y), 0});
         }
     }
 
