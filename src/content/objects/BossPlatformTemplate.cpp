@@ -84,7 +84,9 @@ Template<FinishPlatform> BossPlatformTemplate(int walls)
             auto& confetti = entry.AddComponent<ArrivalConfetti>();
             for (const float side : {-1.f, 1.f}) {
                 ParticleSystem& shower = Parts::Confetti(entry.GetTransform(), "Confetti", 0.4f);
-                shower.GetTransform().SetLocalPosition({side * (width / 2 + 0.4f), 5.6f, -0.5f});
+                shower.GetTransform().SetLocalPosition({side * (width / 2 - 0.2f), 1, 1.5f});
+                // Up, back over the runner's head, and leaning in over the middle.
+                shower.GetTransform().SetLocalRotation(AngleAxis(side * 28, Forward) * Euler(-112, 0, 0));
                 confetti.showers.emplace_back(shower);
             }
 

@@ -75,7 +75,10 @@ Template<StateChanger> FinishTemplate()
             auto& confetti = root.AddComponent<ArrivalConfetti>();
             for (const float side : {-1.f, 1.f}) {
                 ParticleSystem& shower = Parts::Confetti(root.GetTransform(), "Confetti", 0.4f);
-                shower.GetTransform().SetLocalPosition({side * half, 6.8f, 0});
+                // From low on the pillars: up, back over the runner's head, and leaning in over the middle, where the
+                // finish camera looks.
+                shower.GetTransform().SetLocalPosition({side * (half - 0.4f), 1.2f, 1});
+                shower.GetTransform().SetLocalRotation(AngleAxis(side * 28, Forward) * Euler(-112, 0, 0));
                 confetti.showers.emplace_back(shower);
             }
             Parts::Label(banner.GetTransform(), "Text", "FINISH", 0.75f, {0, 0, -0.1f});

@@ -112,15 +112,23 @@ ParticleSystem& Confetti(Transform& parent, std::string name, float spread)
 {
     static constexpr std::array<Color, 5> Colors{Color::Rgb(0xFF4D6D), Color::Rgb(0xFFD166), Color::Rgb(0x06D6A0),
                                                  Color::Rgb(0x4CC9F0), Color::Rgb(0xB388EB)};
+    static const auto paperMaterial = Resources::Cached("Confetti", [] {
+        Material paper(MaterialKind::Transparent);
+        paper.name = "Confetti";
+        return paper;
+    });
     ParticleSystem* first = nullptr;
     Transform* holder = &parent;
     for (const Color color : Colors) {
-        ParticleSystem& paper = Burst(*holder, first ? "Paper" : name, color, 18, 9, 0.28f);
+        ParticleSystem& paper = Burst(*holder, first ? "Paper" : name, color, 18, 6, 0.3f);
+        // Blended, not added to what lies behind: paper keeps its colour against a bright sky.
+        paper.SetSharedMaterial(paperMaterial);
         paper.shape = EmitShape::Cone;
-        paper.shapeAngle = 35;
+        paper.shapeAngle = 30;
         paper.shapeRadius = spread;
-        paper.startLifetime = {1.6f, 2.6f};
-        paper.gravityModifier = 0.35f;
+        paper.startSpeed = {2.5f, 4.5f};
+        paper.startLifetime = {3, 4.2f};
+        paper.gravityModifier = 0.3f;
         paper.sizeOverLifetime = {1, 0.6f};
         paper.GetTransform().SetLocalEulerAngles({first ? 0.f : -90.f, 0, 0});
         if (!first) {
