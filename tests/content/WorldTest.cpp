@@ -3,6 +3,7 @@
 #include "gameplay/deaths/RagdollDeath.h"
 #include "gameplay/objects/Wall.h"
 #include "platform/Physics.h"
+#include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 
@@ -72,6 +73,33 @@ TEST_F(World, LeavesTheRoadClearOnEveryTrackOfAForkingLevel)
         }
     }
     EXPECT_GT(checked, 1000);
+}
+
+TEST_F(World, LightsTheRoadFromAbove)
+{
+    Load(R"({ "id": "L2", "tracks": { "main": [[0, 0], [0, 80], [10, 160]] },
+              "objects": [{ "kind": "finish", "at": 150 }] })");
+    const Light* sun = nullptr;
+    for (const Light* light : Light::AllLights()) {
+        if (light->type == LightType::Directional && (!sun || light->intensity > sun->intensity))
+            sun = light;
+    }
+    ASSERT_NE(sun, nullptr);
+    EXPECT_GT(sun->intensity, 0.3f);
+    const Vector3 towardSun = -Normalized(sun->GetTransform().Forward());
+
+    // The road's surface, where it faces up, takes the sun at a good angle, and more than the ambient light alone.
+    const Ref<MeshFilter> road = FindComponent<SplineTrack>()->GetComponentInChildren<MeshFilter>();
+    ASSERT_TRUE(road);
+    const Mesh& mesh = *road->SharedMesh();
+    int upward = 0;
+    for (const Vector3& normal : mesh.Normals()) {
+        if (normal.y > 0.99f) {
+            ++upward;
+            EXPECT_GT(Dot(normal, towardSun), 0.5f);
+        }
+    }
+    EXPECT_GT(upward, mesh.VertexCount() / 3);
 }
 
 TEST(WorldLook, NeighbouringLevelsPlayInDifferentPalettes)
