@@ -1,6 +1,7 @@
 #include "content/levels/GroundShadows.h"
 
 #include "gameplay/Layers.h"
+#include "gameplay/characters/CharacterBase.h"
 #include "gameplay/characters/Player.h"
 #include "gameplay/enemies/EnemyBase.h"
 #include "platform/Physics.h"
@@ -24,6 +25,9 @@ constexpr float StandingHeight = 1;
 /// Height above that at which the shadow has faded away.
 constexpr float FadeHeight = 6;
 constexpr float RayLength = 40;
+constexpr float PlatformLift = 0.04f;
+/// A body that has moved less than this since the last look beneath it has the same ground.
+constexpr float StillDistance = 0.05f;
 
 } // namespace
 
@@ -51,15 +55,15 @@ void GroundShadows::Gather()
     for (const Ref<Player>& player : FindComponents<Player>()) {
         _hasPlayer = true;
         if (!isKnown(player->GetGameObject()))
-            Add(player->GetGameObject());
+            Add(player->GetGameObject()).runner = Ref<CharacterBase>(player);
     }
     for (const Ref<EnemyBase>& enemy : FindComponents<EnemyBase>()) {
         if (!isKnown(enemy->GetGameObject()))
-            Add(enemy->GetGameObject());
+            Add(enemy->GetGameObject()).enemy = enemy;
     }
 }
 
-void GroundShadows::Add(GameObject& character)
+GroundShadows::Shadow& GroundShadows::Add(GameObject& character)
 {
     Shadow shadow;
     shadow.character = character.GetTransform();
@@ -81,7 +85,7 @@ void GroundShadows::Add(GameObject& character)
     caster.radius = shadow.radius;
     caster.strength = 0;
     shadow.caster = caster;
-    _shadows.push_back(std::move(shadow));
+    return _shadows.emplace_back(std::move(shadow));
 }
 
 void GroundShadows::Place(Shadow& shadow)
@@ -97,15 +101,26 @@ void GroundShadows::Place(Shadow& shadow)
     middle = count ? middle / float(count) : shadow.character->Position() + Vector3{0, shadow.standing, 0};
 
     ShadowCaster& caster = *shadow.caster;
-    const std::optional<RaycastHit> hit =
-        Physics::Raycast(middle + Vector3{0, 0.5f, 0}, Down, RayLength, MaskOf(Layers::Default));
-    if (!hit) {
-        caster.strength = 0;
-        return;
+    const bool isStanding = shadow.runner ? shadow.runner->IsAlive() : shadow.enemy && shadow.enemy->IsAlive;
+    // On its feet it stands on its track, a hair under the boss's platform.
+    float ground = shadow.character->Position().y + PlatformLift;
+    if (!isStanding) {
+        if (Distance(middle, shadow.lookedFrom) > StillDistance) {
+            const std::optional<RaycastHit> hit =
+                Physics::Raycast(middle + Vector3{0, 0.5f, 0}, Down, RayLength, MaskOf(Layers::Default));
+            shadow.lookedFrom = middle;
+            shadow.hasGround = hit.has_value();
+            shadow.lookedGround = hit ? hit->point.y : 0;
+        }
+        if (!shadow.hasGround) {
+            caster.strength = 0;
+            return;
+        }
+        ground = shadow.lookedGround;
     }
-    const float height = std::max(middle.y - hit->point.y - shadow.standing, 0.f);
+    const float height = std::max(middle.y - ground - shadow.standing, 0.f);
     caster.strength = Strength * std::clamp(1 - height / FadeHeight, 0.f, 1.f);
-    caster.GetTransform().SetPosition({middle.x, hit->point.y, middle.z});
+    caster.GetTransform().SetPosition({middle.x, ground, middle.z});
 }
 
 } // namespace Orvane::Content
