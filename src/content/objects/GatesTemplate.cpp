@@ -14,12 +14,27 @@
 #include "platform/render/TextMesh.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace Orvane::Content {
 
 using namespace Engine;
 
 namespace {
+
+/// A pane of glass with two bright streaks across it, the way glass catches the light; the material tints it.
+std::shared_ptr<Mesh> DoorMesh(float width, float height)
+{
+    auto door = std::make_shared<Mesh>();
+    door->Append(*Shapes::Box({width, height, 0.05f}, Color{0.8f, 0.8f, 0.8f, 1}));
+    const float lean = std::atan2(width, height) * RadiansToDegrees * 0.6f;
+    for (const auto& [x, thickness] : {std::pair{-0.18f, 0.28f}, std::pair{0.12f, 0.1f}}) {
+        door->Append(*Shapes::Box({thickness * width, height * 0.9f, 0.02f}, Color::White),
+                     Compose({x * width, 0, -0.035f}, AngleAxis(lean, Forward)));
+    }
+    return door;
+}
 
 void BuildGate(Transform& slot, int value, float width)
 {
@@ -31,7 +46,7 @@ void BuildGate(Transform& slot, int value, float width)
     gate.impactValue = value;
     Parts::Trigger(object, {width, tuning.height, tuning.depth + 0.4f}, {0, tuning.height / 2, 0});
 
-    GameObject& door = Parts::Solid(object.GetTransform(), "Door", Shapes::Box({width, tuning.height, 0.05f}),
+    GameObject& door = Parts::Solid(object.GetTransform(), "Door", DoorMesh(width, tuning.height),
                                     {0, tuning.height / 2, 0}, Parts::Transparent(color.WithAlpha(tuning.doorAlpha)));
     gate.gateMesh = door.GetComponent<MeshRenderer>();
     gate.gateMeshTransparent = Parts::Transparent(color.WithAlpha(tuning.doorAlpha));
