@@ -1,11 +1,6 @@
 #include "debug/VyraFrameworkSROptions.h"
 
-#if __has_include("framework/VyraFramework.h")
 #include "framework/VyraFramework.h"
-#define VYRA_DEBUG_HAS_FRAMEWORK 1
-#else
-#define VYRA_DEBUG_HAS_FRAMEWORK 0
-#endif
 
 std::vector<Engine::Option> VyraFrameworkSROptions::Options()
 {
@@ -14,21 +9,7 @@ std::vector<Engine::Option> VyraFrameworkSROptions::Options()
         .Build();
 }
 
-namespace {
-
-/// The facade's popup, once the facade offers it.
-template <class Facade>
-void ShowPopup()
-{
-    if constexpr (requires { Facade::ShowInstanceIdPopup(); })
-        Facade::ShowInstanceIdPopup();
-}
-
-} // namespace
-
 void VyraFrameworkSROptions::ShowInstanceIdPopup()
 {
-#if VYRA_DEBUG_HAS_FRAMEWORK
-    ShowPopup<Orvane::Framework::VyraFramework>();
-#endif
+    Orvane::Framework::VyraFramework::ShowInstanceIdPopup();
 }
