@@ -60,20 +60,101 @@ bool ConsoleView::Handle(const SDL_Event& event)
 
     const bool wasOpen = console.IsOpen();
     ImGui_ImplSDL2_ProcessEvent(&event);
-    if (!wasOpen)
+    if (!wasOpen) {
+        _consoleFingers.clear();
+        _isMouseOnConsole = false;
+        _touch.reset();
         return false;
-    const ImGuiIO& io = ImGui::GetIO();
+    }
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
-    case SDL_MOUSEWHEEL:
     case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION: return io.WantCaptureMouse;
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return HandlePointer(event);
+    case SDL_MOUSEWHEEL: return ImGui::GetIO().WantCaptureMouse;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-    case SDL_TEXTINPUT: return io.WantCaptureKeyboard;
+    case SDL_TEXTINPUT: return ImGui::GetIO().WantCaptureKeyboard;
     default: return false;
     }
+}
+
+bool ConsoleView::HandlePointer(const SDL_Event& event)
+{
+    // A press belongs to the console when it lands on its window, and then so do its moves and its release; a press
+    // on the game stays the game's, even when it is dragged over the console.
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (!_isMouseOnConsole)
+            _isMouseOnConsole = IsOnConsole(float(event.button.x), float(event.button.y));
+        return _isMouseOnConsole;
+    case SDL_MOUSEMOTION: return _isMouseOnConsole;
+    case SDL_MOUSEBUTTONUP: {
+        const bool wasOnConsole = _isMouseOnConsole;
+        _isMouseOnConsole = false;
+        return wasOnConsole;
+    }
+    default: break;
+    }
+
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    const float x = event.tfinger.x * float(width);
+    const float y = event.tfinger.y * float(height);
+    const long long finger = event.tfinger.fingerId;
+    if (event.type == SDL_FINGERDOWN) {
+        if (!IsOnConsole(x, y))
+            return false;
+        _consoleFingers.insert(finger);
+        if (!_touch)
+            _touch = TouchPointer{finger, x, y};
+        return true;
+    }
+    if (!_consoleFingers.contains(finger))
+        return false;
+    if (_touch && _touch->finger == finger) {
+        _touch->x = x;
+        _touch->y = y;
+        _touch->isDown = event.type != SDL_FINGERUP;
+    }
+    if (event.type == SDL_FINGERUP)
+        _consoleFingers.erase(finger);
+    return true;
+}
+
+bool ConsoleView::Area::Contains(float pointX, float pointY) const
+{
+    return pointX >= x && pointX < x + width && pointY >= y && pointY < y + height;
+}
+
+ConsoleView::Area ConsoleView::FirstArea() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    return {10, 10, float(width) - 20, float(height) * 0.6f};
+}
+
+bool ConsoleView::IsOnConsole(float x, float y) const
+{
+    return DebugConsole::Current().IsOpen() && _area.value_or(FirstArea()).Contains(x, y);
+}
+
+void ConsoleView::FeedTouch()
+{
+    if (!_touch)
+        return;
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = {_touch->x, _touch->y};
+    const bool isDown = _touch->isDown || !_touch->hasShownDown;
+    io.MouseDown[0] = isDown;
+    if (isDown)
+        _touch->hasShownDown = true;
+    else
+        _touch.reset();
 }
 
 void ConsoleView::Draw()
@@ -84,12 +165,17 @@ void ConsoleView::Draw()
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    FeedTouch();
     ImGui::NewFrame();
-    const ImGuiViewport& viewport = *ImGui::GetMainViewport();
-    ImGui::SetNextWindowPos({viewport.WorkPos.x + 10, viewport.WorkPos.y + 10}, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize({viewport.WorkSize.x - 20, viewport.WorkSize.y * 0.6f}, ImGuiCond_FirstUseEver);
+    const Area first = FirstArea();
+    ImGui::SetNextWindowPos({first.x, first.y}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize({first.width, first.height}, ImGuiCond_FirstUseEver);
     bool isOpen = true;
-    if (ImGui::Begin("Debug console", &isOpen))
+    const bool isExpanded = ImGui::Begin("Debug console", &isOpen);
+    const ImVec2 position = ImGui::GetWindowPos();
+    const ImVec2 size = ImGui::GetWindowSize();
+    _area = Area{position.x, position.y, size.x, size.y};
+    if (isExpanded)
         DrawRows();
     ImGui::End();
     if (!isOpen)
