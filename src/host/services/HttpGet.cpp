@@ -64,6 +64,10 @@ std::string Transfer(const std::string& url, const HttpGet::Limits& limits, Http
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 3L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!limits.certificateAuthorities.empty()) {
+        curl_easy_setopt(handle, CURLOPT_CAINFO, limits.certificateAuthorities.c_str());
+        curl_easy_setopt(handle, CURLOPT_CAPATH, nullptr);
+    }
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, limits.totalSeconds);
