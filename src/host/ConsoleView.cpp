@@ -10,6 +10,9 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace Host {
 
 using Engine::DebugConsole;
@@ -59,6 +62,14 @@ bool ConsoleView::Handle(const SDL_Event& event)
     }
 
     const bool wasOpen = console.IsOpen();
+    // This backend keeps only whether a key is down: a key that goes down and up between two frames would never be
+    // seen, so its release waits for the end of the next frame.
+    if (event.type == SDL_KEYDOWN) {
+        _keysDownSinceFrame.insert(event.key.keysym.scancode);
+    } else if (event.type == SDL_KEYUP && wasOpen && _keysDownSinceFrame.contains(event.key.keysym.scancode)) {
+        _heldKeyUps.push_back(event.key.keysym.scancode);
+        return ImGui::GetIO().WantCaptureKeyboard;
+    }
     ImGui_ImplSDL2_ProcessEvent(&event);
     if (!wasOpen) {
         _consoleFingers.clear();
@@ -157,11 +168,25 @@ void ConsoleView::FeedTouch()
         _touch.reset();
 }
 
+void ConsoleView::ReleaseHeldKeys()
+{
+    _keysDownSinceFrame.clear();
+    for (const int scancode : std::exchange(_heldKeyUps, {})) {
+        SDL_Event release{};
+        release.type = SDL_KEYUP;
+        release.key.keysym.scancode = SDL_Scancode(scancode);
+        release.key.keysym.sym = SDL_GetKeyFromScancode(SDL_Scancode(scancode));
+        ImGui_ImplSDL2_ProcessEvent(&release);
+    }
+}
+
 void ConsoleView::Draw()
 {
     DebugConsole& console = DebugConsole::Current();
-    if (!console.IsOpen())
+    if (!console.IsOpen()) {
+        ReleaseHeldKeys();
         return;
+    }
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -175,13 +200,29 @@ void ConsoleView::Draw()
     const ImVec2 position = ImGui::GetWindowPos();
     const ImVec2 size = ImGui::GetWindowSize();
     _area = Area{position.x, position.y, size.x, size.y};
-    if (isExpanded)
+    if (isExpanded) {
+        ImGui::PushItemWidth(FieldWidth());
         DrawRows();
+        ImGui::PopItemWidth();
+    }
     ImGui::End();
     if (!isOpen)
         console.Close();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    ReleaseHeldKeys();
+}
+
+float ConsoleView::FieldWidth()
+{
+    // The names stand right of their fields: the fields leave room for the longest, down to a share of the width.
+    float widest = 0;
+    for (const DebugConsole::Page& page : DebugConsole::Current().Pages()) {
+        for (const DebugConsole::Row* row : page.rows)
+            widest = std::max(widest, ImGui::CalcTextSize(row->option.name.c_str()).x);
+    }
+    const float available = ImGui::GetContentRegionAvail().x;
+    return std::max(available * 0.4f, available - widest - ImGui::GetStyle().ItemInnerSpacing.x * 2);
 }
 
 void ConsoleView::DrawRows()

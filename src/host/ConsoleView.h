@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 struct SDL_Window;
 union SDL_Event;
@@ -46,11 +47,14 @@ private:
     };
 
     void DrawRows();
+    /// The width of the rows' fields, so that their names fit beside them.
+    static float FieldWidth();
     /// Where the console's window first opens, and so where it is until it has been drawn.
     Area FirstArea() const;
     bool IsOnConsole(float x, float y) const;
     bool HandlePointer(const SDL_Event& event);
     void FeedTouch();
+    void ReleaseHeldKeys();
 
     SDL_Window* _window;
     std::unordered_set<long long> _fingersDown;
@@ -59,6 +63,9 @@ private:
     bool _isMouseOnConsole = false;
     std::optional<TouchPointer> _touch;
     std::optional<Area> _area;
+    /// Scan codes.
+    std::unordered_set<int> _keysDownSinceFrame;
+    std::vector<int> _heldKeyUps;
 };
 
 } // namespace Host
