@@ -1,6 +1,23 @@
 #include "debug/VyraFrameworkSROptions.h"
 
 #include "framework/VyraFramework.h"
+#include "platform/runtime/Global.h"
+
+namespace {
+
+struct State {
+    std::shared_ptr<VyraFrameworkSROptions> instance;
+};
+
+} // namespace
+
+const std::shared_ptr<VyraFrameworkSROptions>& VyraFrameworkSROptions::Instance()
+{
+    std::shared_ptr<VyraFrameworkSROptions>& instance = Engine::Global<State>().instance;
+    if (!instance)
+        instance = std::make_shared<VyraFrameworkSROptions>();
+    return instance;
+}
 
 std::vector<Engine::Option> VyraFrameworkSROptions::Options()
 {
