@@ -65,8 +65,10 @@ void AddRows(Engine::DynamicOptionContainer& container)
     const auto settings = VyraFramework::Settings();
     if (!settings)
         return;
-    for (const auto& [key, value] : Bridge::GetConfigValues(*settings))
-        container.AddOption(Bridge::VisitType(value, [&]<class T>() { return CreateOptionForType<T>(key); }));
+    for (const auto& entry : Bridge::GetConfigValues(*settings)) {
+        const std::string& key = entry.first;
+        container.AddOption(Bridge::VisitType(entry.second, [&]<class T>() { return CreateOptionForType<T>(key); }));
+    }
 }
 
 void Reapply()

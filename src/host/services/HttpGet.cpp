@@ -114,7 +114,7 @@ HttpGet::HttpGet(std::string url, Limits limits, const CompletionSource<std::str
 {
     InitialiseCurl();
     _shared->multi = curl_multi_init();
-    _worker = std::thread([url = std::move(url), limits, answer, shared = _shared] {
+    _worker = std::thread([url = std::move(url), limits = std::move(limits), answer, shared = _shared] {
         try {
             if (!shared->multi)
                 throw HttpError("libcurl could not make a request");
