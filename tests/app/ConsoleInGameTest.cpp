@@ -147,7 +147,7 @@ const Case Cases[] = {
      }},
     {"LevelIsClampedToItsRange", nullptr, [] { Write("Game", "Level", 123456789); },
      [] { return ConsoleInGame::Counter() == 9999999; }},
-    {"TimeScaleSlowsTheGame", nullptr, [] { Write("Game", "TimeScale", 0.25f); },
+    {"TimeScaleIsTheEnginesTimeScale", nullptr, [] { Write("Game", "TimeScale", 0.25f); },
      [] { return Time::Scale() == 0.25f && ConsoleInGame::Read("Game", "TimeScale") == OptionValue(0.25f); }},
     {"ForcePoolSetPlaysThePoolAfterAReload", nullptr,
      [] {
