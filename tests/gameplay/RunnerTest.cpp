@@ -311,6 +311,13 @@ TEST_F(Runner, CameraIndexOutsideTheRigIsAnError)
     EXPECT_EQ(rig->ActiveCameraIndex(), CameraFollower::StartCamera);
 }
 
+TEST_F(Runner, AFingerBeforeAnyStateIsAnError)
+{
+    BuildLevel();
+    GetPlayer().OnFingerUpdate(Finger{});
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+}
+
 class Junction : public RunnerLevel, public ::testing::WithParamInterface<float> {};
 
 TEST_P(Junction, TakesTheBranchOfTheOffsetAndTheCameraFollows)
@@ -338,5 +345,28 @@ TEST_P(Junction, TakesTheBranchOfTheOffsetAndTheCameraFollows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, Junction, ::testing::Values(-2.f, 0.f, 2.f));
+
+class BrokenJunction : public RunnerLevel, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BrokenJunction, IsAnErrorAndTheRunnerStaysOnItsTrack)
+{
+    const bool hasBranches = GetParam();
+    SplineTrack& main = AddTrack("Main", {{0, 0}, {0, 40}, {0, 200}});
+    // A branch that is not joined to the node.
+    SplineTrack& left = AddTrack("Left", {{0, 40}, {-6, 100}, {-6, 200}});
+    GameObject& nodeObject = NewObject("Node");
+    nodeObject.AddComponent<SplineNode>().Connect(main, 1);
+    auto& junction = nodeObject.AddComponent<JunctionSwitch>();
+    if (hasBranches)
+        junction.bridgeRangeValues = {{{-3, 3}, left}};
+    BuildLevel();
+    StartGame();
+    Advance(4);
+    EXPECT_EQ(Follower().Track(), Ref<SplineTrack>(&main));
+    EXPECT_GT(Distance(), 40);
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, BrokenJunction, ::testing::Values(false, true));
 
 } // namespace
