@@ -34,6 +34,8 @@ TEST_F(Runner, WaitsForTheStartCameraThenAutoRunsAtTenUnitsASecond)
     BuildLevel();
     EXPECT_EQ(rig->ActiveCameraIndex(), CameraFollower::StartCamera);
     EXPECT_NEAR(Distance(), 10, 1e-3);
+    // The player is a root of the scene, where the gate dividers look for it.
+    EXPECT_EQ(GetPlayer().GetTransform().Parent(), nullptr);
 
     const double started = Time::Now();
     gameService->StartGame();
