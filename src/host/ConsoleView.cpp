@@ -11,6 +11,7 @@
 #include <imgui_stdlib.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace Host {
@@ -232,27 +233,27 @@ void ConsoleView::DrawRows()
     if (ImGui::GetFrameCount() % 30 == 0)
         console.Refresh();
 
-    // A write or press may change the pages, so each acts on copies of the row's names and the loop stops after it.
+    // A write or press may change the pages, so it waits, on copies of the row's names, until every row is drawn:
+    // a frame that stopped at it would be shorter, and the window's scroll would jump to fit it.
+    std::function<void()> action;
     const auto& pages = console.Pages();
     for (const DebugConsole::Page& page : pages) {
         if (!ImGui::CollapsingHeader(page.category.c_str(), ImGuiTreeNodeFlags_DefaultOpen))
             continue;
         for (DebugConsole::Row* row : page.rows) {
             const Engine::Option& option = row->option;
-            const std::string category = option.category;
-            const std::string name = option.name;
+            const char* name = option.name.c_str();
             ImGui::PushID(row);
             if (option.kind == Engine::OptionKind::Button) {
-                if (ImGui::Button(name.c_str())) {
-                    ImGui::PopID();
-                    console.Press(category, name);
-                    return;
-                }
+                if (ImGui::Button(name))
+                    action = [&console, category = option.category, name = option.name] {
+                        console.Press(category, name);
+                    };
                 ImGui::PopID();
                 continue;
             }
             if (!row->shown) {
-                ImGui::TextDisabled("%s: (no value)", name.c_str());
+                ImGui::TextDisabled("%s: (no value)", name);
                 ImGui::PopID();
                 continue;
             }
@@ -267,16 +268,16 @@ void ConsoleView::DrawRows()
                             return fmt::format("{}", held);
                     },
                     value);
-                ImGui::Text("%s: %s", name.c_str(), text.c_str());
+                ImGui::Text("%s: %s", name, text.c_str());
             } else if (option.type == OptionType::Bool) {
                 bool value = std::get<bool>(*row->shown);
-                if (ImGui::Checkbox(name.c_str(), &value))
+                if (ImGui::Checkbox(name, &value))
                     written = value;
             } else if (option.type == OptionType::Choice) {
                 int value = std::get<int>(*row->shown);
                 const char* current =
                     value >= 0 && value < int(option.choices.size()) ? option.choices[value].c_str() : "?";
-                if (ImGui::BeginCombo(name.c_str(), current)) {
+                if (ImGui::BeginCombo(name, current)) {
                     for (int i = 0; i < int(option.choices.size()); ++i) {
                         if (ImGui::Selectable(option.choices[i].c_str(), i == value))
                             written = i;
@@ -285,33 +286,34 @@ void ConsoleView::DrawRows()
                 }
             } else if (option.type == OptionType::Int) {
                 int value = std::get<int>(*row->shown);
-                if (ImGui::InputInt(name.c_str(), &value, 1, 10, ImGuiInputTextFlags_EnterReturnsTrue))
+                if (ImGui::InputInt(name, &value, 1, 10, ImGuiInputTextFlags_EnterReturnsTrue))
                     written = value;
             } else if (option.type == OptionType::Float) {
                 float value = std::get<float>(*row->shown);
                 const bool isChanged =
                     option.minimum && option.maximum
-                        ? ImGui::SliderFloat(name.c_str(), &value, float(*option.minimum), float(*option.maximum))
-                        : ImGui::InputFloat(name.c_str(), &value, 0.1f, 1.f, "%.3f",
-                                            ImGuiInputTextFlags_EnterReturnsTrue);
+                        ? ImGui::SliderFloat(name, &value, float(*option.minimum), float(*option.maximum))
+                        : ImGui::InputFloat(name, &value, 0.1f, 1.f, "%.3f", ImGuiInputTextFlags_EnterReturnsTrue);
                 if (isChanged)
                     written = value;
             } else if (option.type == OptionType::Double) {
                 double value = std::get<double>(*row->shown);
-                if (ImGui::InputDouble(name.c_str(), &value, 1, 10, "%.2f", ImGuiInputTextFlags_EnterReturnsTrue))
+                if (ImGui::InputDouble(name, &value, 1, 10, "%.2f", ImGuiInputTextFlags_EnterReturnsTrue))
                     written = value;
             } else {
                 std::string value = std::get<std::string>(*row->shown);
-                if (ImGui::InputText(name.c_str(), &value, ImGuiInputTextFlags_EnterReturnsTrue))
+                if (ImGui::InputText(name, &value, ImGuiInputTextFlags_EnterReturnsTrue))
                     written = value;
             }
             ImGui::PopID();
-            if (written) {
-                console.Write(category, name, *written);
-                return;
-            }
+            if (written)
+                action = [&console, category = option.category, name = option.name, value = *written] {
+                    console.Write(category, name, value);
+                };
         }
     }
+    if (action)
+        action();
 }
 
 } // namespace Host
