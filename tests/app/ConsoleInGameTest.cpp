@@ -272,11 +272,11 @@ SDL_Event Mouse(Uint32 type, int x, int y)
     return event;
 }
 
-SDL_Event Touch(Uint32 type, float x, float y)
+SDL_Event Touch(Uint32 type, float x, float y, SDL_FingerID finger = 7)
 {
     SDL_Event event{};
     event.type = type;
-    event.tfinger.fingerId = 7;
+    event.tfinger.fingerId = finger;
     event.tfinger.x = x;
     event.tfinger.y = y;
     return event;
@@ -331,6 +331,40 @@ TEST_F(ConsoleInGame, PressesAndDragsOnTheConsoleDoNotReachTheGame)
     dragAt(850);
     EXPECT_GT(heard, 0) << "below the console, the game has them";
     EXPECT_TRUE(IsIn(GameState::Playing));
+}
+
+TEST_F(ConsoleInGame, AThreeFingerTapOpensTheConsoleWhichATouchThenWorks)
+{
+    ::Host::GameWindow window({.title = "Console", .size = {540, 960}, .isVisible = false});
+    window.ReportScreen(Runtime::Current());
+    ASSERT_TRUE(RunUntilPlaying());
+    const auto send = [&](const SDL_Event& event) { window.Handle(Runtime::Current(), event); };
+    const auto frame = [&] {
+        Frames();
+        window.DrawFrame();
+    };
+    const auto tapWithThreeFingers = [&] {
+        for (SDL_FingerID finger = 1; finger <= 3; ++finger)
+            send(Touch(SDL_FINGERDOWN, 0.2f * float(finger), 0.8f, finger));
+        frame();
+        for (SDL_FingerID finger = 1; finger <= 3; ++finger)
+            send(Touch(SDL_FINGERUP, 0.2f * float(finger), 0.8f, finger));
+        frame();
+    };
+
+    tapWithThreeFingers();
+    ASSERT_TRUE(Console().IsOpen());
+    frame();
+    // "WinGame", the fourth button of the first page, at the top left of the console.
+    send(Touch(SDL_FINGERDOWN, 45.f / 540, 138.f / 960));
+    frame();
+    send(Touch(SDL_FINGERUP, 45.f / 540, 138.f / 960));
+    frame();
+    frame();
+    EXPECT_TRUE(IsIn(GameState::Won));
+
+    tapWithThreeFingers();
+    EXPECT_FALSE(Console().IsOpen());
 }
 
 } // namespace
