@@ -116,7 +116,7 @@ void GameWindow::SetMinimised(Runtime& runtime, bool isMinimised)
 
 bool GameWindow::Handle(Runtime& runtime, const SDL_Event& event)
 {
-    if (_console && _console->Handle(event))
+    if (ConsoleView* console = Console(); console && console->Handle(event))
         return true;
     switch (event.type) {
     case SDL_QUIT: return false;
@@ -182,6 +182,22 @@ bool GameWindow::Handle(Runtime& runtime, const SDL_Event& event)
     return true;
 }
 
+ConsoleView* GameWindow::Console()
+{
+    if (!_console && DebugConsole::Current().IsEnabled())
+        _console = std::make_unique<ConsoleView>(_context.Window());
+    return _console.get();
+}
+
+void GameWindow::DrawFrame()
+{
+    _renderer->Render();
+    _renderer->Present(_context.DrawableSize());
+    if (ConsoleView* console = Console())
+        console->Draw();
+    _context.Swap();
+}
+
 void GameWindow::Attach(Runtime& runtime)
 {
     ProvideGlobal<IDesktop>(std::make_shared<Desktop>());
@@ -191,8 +207,6 @@ void GameWindow::Attach(Runtime& runtime)
 void GameWindow::Run(Runtime& runtime)
 {
     ReportScreen(runtime);
-    if (DebugConsole::Current().IsEnabled())
-        _console = std::make_unique<ConsoleView>(_context.Window());
     const double ticks = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double deadline = double(last) / ticks;
@@ -218,11 +232,7 @@ void GameWindow::Run(Runtime& runtime)
         last = now;
         if (!runtime.IsPlaying())
             break;
-        _renderer->Render();
-        _renderer->Present(_context.DrawableSize());
-        if (_console)
-            _console->Draw();
-        _context.Swap();
+        DrawFrame();
 
         // Sleep until the next frame is due; a frame that ran late moves the schedule rather than racing to catch up.
         const int target = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : DefaultFrameRate;
