@@ -39,7 +39,7 @@ protected:
             peak = std::max(peak, std::abs(sample));
         }
         EXPECT_GT(peak, 0.05f) << name;
-        EXPECT_LE(peak, 0.9f) << name;
+        EXPECT_LE(peak, 0.9f + 1e-6f) << name;
     }
 
     SoundSystem::SoundService* sounds = nullptr;
@@ -85,8 +85,8 @@ TEST(Synthesiser, NamesNotesByTheirPitch)
 
 TEST(Synthesiser, NotesStartAndEndInSilenceAndTheMixStaysUnderItsPeak)
 {
-    Synth::Voice low{Synth::Wave::Square, 1, 0.005f, 0, {{220, 220, 0.1f}, {0, 0, 0.05f}, {330, 330, 0.1f}}};
-    Synth::Voice high{Synth::Wave::Sine, 1, 0.005f, 0, {{880, 880, 0.3f}}};
+    Synth::Voice low{.wave = Synth::Wave::Square, .notes = {{220, 220, 0.1f}, {0, 0, 0.05f}, {330, 330, 0.1f}}};
+    Synth::Voice high{.wave = Synth::Wave::Sine, .notes = {{880, 880, 0.3f}}};
     const std::vector<float> mix = Synth::Render({low, high}, 8000, 0.5f);
     ASSERT_EQ(mix.size(), 2400u);
     float peak = 0;

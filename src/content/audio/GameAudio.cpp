@@ -8,7 +8,9 @@
 #include "platform/runtime/Global.h"
 #include "platform/scene/Template.h"
 
+#include <cmath>
 #include <map>
+#include <stdexcept>
 
 namespace Orvane::Content {
 
@@ -42,7 +44,7 @@ std::vector<Synth::Note> SoundNotes(const Engine::Json& notes)
     return parsed;
 }
 
-/// "C4/0.5 -/1": note names or rests, each with its length in beats.
+/// "C4/0.5 -/1 D3>A1/1": note names, rests or glides from one note to another, each with its length in beats.
 std::vector<Synth::Note> TrackNotes(std::string_view notes, float secondsPerBeat)
 {
     std::vector<Synth::Note> parsed;
@@ -56,8 +58,11 @@ std::vector<Synth::Note> TrackNotes(std::string_view notes, float secondsPerBeat
         const std::size_t slash = token.find('/');
         if (slash == std::string_view::npos)
             throw std::invalid_argument("A note without its length: " + std::string(token));
-        const float hz = Synth::Frequency(token.substr(0, slash));
-        parsed.push_back({hz, hz, std::stof(std::string(token.substr(slash + 1))) * secondsPerBeat});
+        const std::string_view pitch = token.substr(0, slash);
+        const std::size_t arrow = std::min(pitch.find('>'), pitch.size());
+        const float hz = Synth::Frequency(pitch.substr(0, arrow));
+        const float hzEnd = arrow < pitch.size() ? Synth::Frequency(pitch.substr(arrow + 1)) : hz;
+        parsed.push_back({hz, hzEnd, std::stof(std::string(token.substr(slash + 1))) * secondsPerBeat});
     }
     return parsed;
 }
@@ -72,6 +77,13 @@ std::vector<Synth::Voice> Voices(const Engine::Json& voices, ReadNotes readNotes
         made.volume = voice.value("volume", 1.f);
         made.attack = voice.value("attack", made.attack);
         made.decay = voice.value("decay", 0.f);
+        made.release = voice.value("release", made.release);
+        made.fmRatio = voice.value("fmRatio", made.fmRatio);
+        made.fmIndex = voice.value("fmIndex", 0.f);
+        made.fmDecay = voice.value("fmDecay", 0.f);
+        made.detune = voice.value("detune", 0.f);
+        made.filter = Synth::ParseFilter(voice.value("filter", "band"));
+        made.q = voice.value("q", made.q);
         made.notes = readNotes(voice.at("notes"));
         parsed.push_back(std::move(made));
     }
@@ -131,7 +143,13 @@ void AddMusic(Engine::GameObject& parent, bool persist)
         const auto notes = [secondsPerBeat](const Engine::Json& json) {
             return TrackNotes(json.get<std::string>(), secondsPerBeat);
         };
-        auto clip = Clip("Music." + name, Voices(track.at("voices"), notes), rate, peak);
+        const std::vector<Synth::Voice> voices = Voices(track.at("voices"), notes);
+        // A loop whose parts end apart would leave a gap, or cut a part off, at every seam.
+        for (const Synth::Voice& voice : voices) {
+            if (std::abs(Synth::Length(voice) - Synth::Length(voices.front())) > 0.5f / float(rate))
+                throw std::invalid_argument("The parts of the track " + name + " differ in length");
+        }
+        auto clip = Clip("Music." + name, voices, rate, peak);
         const float volume = track.value("volume", 0.75f);
         const bool loop = track.value("loop", true);
         Engine::Template<MusicSystem::MusicComponent>(name,
