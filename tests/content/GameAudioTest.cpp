@@ -1,5 +1,6 @@
 #include "content/audio/GameAudio.h"
 
+#include "content/audio/GameSoundType.h"
 #include "content/audio/Synth.h"
 #include "core/CoreTest.h"
 #include "interface/music/MusicComponent.h"
@@ -9,6 +10,7 @@
 #include "interface/sound/SoundService.h"
 #include "interface/sound/SoundType.h"
 #include "platform/Audio.h"
+#include "support/CapturedMix.h"
 
 #include <cmath>
 
@@ -42,6 +44,14 @@ protected:
         EXPECT_LE(peak, 0.9f + 1e-6f) << name;
     }
 
+    static float PeakOf(const AudioClip& clip)
+    {
+        float peak = 0;
+        for (float sample : clip.Data())
+            peak = std::max(peak, std::abs(sample));
+        return peak;
+    }
+
     SoundSystem::SoundService* sounds = nullptr;
     MusicSystem::MusicService* music = nullptr;
 };
@@ -60,6 +70,62 @@ TEST_F(GameAudio, EveryStandardNameHasASoundOrATrack)
         ExpectAudible(track->GetAudioSource().Clip(), constant.value);
         EXPECT_TRUE(track->GetAudioSource().Loop());
     }
+    for (std::string_view name : Content::GameSoundType::All) {
+        const Ref<SoundSystem::SoundComponent> sound = sounds->Get(name);
+        ASSERT_TRUE(sound) << name;
+        ExpectAudible(sound->GetAudioSource().Clip(), name);
+        EXPECT_LT(sound->GetAudioSource().Clip()->Length(), 1.2f) << name;
+    }
+}
+
+TEST_F(GameAudio, TracksLoopWithoutAClickAtTheSeam)
+{
+    for (const auto& constant : MusicSystem::MusicType::All) {
+        const std::span<const float> data = music->Get(constant.value)->GetAudioSource().Clip()->Data();
+        ASSERT_GT(data.size(), 1u);
+        double steps = 0;
+        for (std::size_t i = 1; i < data.size(); ++i)
+            steps += std::abs(data[i] - data[i - 1]);
+        const double typical = steps / double(data.size() - 1);
+        // From the last sample the loop goes on at the first.
+        EXPECT_LE(std::abs(data.front() - data.back()), typical) << constant.value;
+    }
+}
+
+TEST_F(GameAudio, TheMusicSitsWellBelowTheEffectsOfTheGame)
+{
+    float quietestEffect = 1;
+    for (std::string_view name : Content::GameSoundType::All) {
+        SoundSystem::SoundComponent& sound = *sounds->Get(name);
+        quietestEffect = std::min(quietestEffect, PeakOf(*sound.GetAudioSource().Clip()) * sound.volume);
+    }
+    for (const auto& constant : MusicSystem::MusicType::All) {
+        MusicSystem::MusicComponent& track = *music->Get(constant.value);
+        // 6 decibels under.
+        EXPECT_LE(PeakOf(*track.GetAudioSource().Clip()) * track.volume, quietestEffect / 2) << constant.value;
+    }
+}
+
+TEST_F(GameAudio, MusicWithEveryEffectOfTheGameAtOnceStaysUnderFullScale)
+{
+    auto output = std::make_shared<CapturedMix>();
+    ProvideGlobal<IAudioOutput>(output);
+    music->Play(MusicSystem::MusicType::Common::GamePlay);
+    Advance(1.5);
+    const float musicAlone = output->Peak();
+    EXPECT_GT(musicAlone, 0.05f);
+
+    for (std::string_view name : Content::GameSoundType::All)
+        sounds->Play(name);
+    sounds->Play(SoundSystem::SoundType::Common::Confetti);
+    float loudest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames();
+        loudest = std::max(loudest, output->Peak());
+    }
+    EXPECT_LT(loudest, 1.f);
+    EXPECT_GT(loudest, musicAlone) << "the effects are heard over the music";
+    RecordProperty("peak", std::to_string(loudest));
 }
 
 TEST_F(GameAudio, ClipsAreMadeOnceForAllLoads)

@@ -8,6 +8,8 @@
 #include "platform/runtime/Global.h"
 #include "platform/scene/Template.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -90,13 +92,26 @@ std::vector<Synth::Voice> Voices(const Engine::Json& voices, ReadNotes readNotes
     return parsed;
 }
 
-std::shared_ptr<Engine::AudioClip> Clip(const std::string& name, const std::vector<Synth::Voice>& voices, int rate,
-                                        float peak)
+/// Rendering takes a while, and one description always renders the same samples: each is rendered once in the
+/// process, however often the engine starts in it.
+const std::vector<float>& Rendered(const Engine::Json& description, const std::vector<Synth::Voice>& voices, int rate,
+                                   float peak)
+{
+    static std::map<std::string, std::vector<float>, std::less<>> rendered;
+    const std::string key = fmt::format("{}@{}/{}", description.dump(), rate, peak);
+    auto found = rendered.find(key);
+    if (found == rendered.end())
+        found = rendered.emplace(key, Synth::Render(voices, rate, peak)).first;
+    return found->second;
+}
+
+std::shared_ptr<Engine::AudioClip> Clip(const std::string& name, const Engine::Json& description,
+                                        const std::vector<Synth::Voice>& voices, int rate, float peak)
 {
     auto& clips = Bank().clips;
     if (const auto found = clips.find(name); found != clips.end())
         return found->second;
-    return clips[name] = Engine::AudioClip::Create(name, Synth::Render(voices, rate, peak), 1, rate);
+    return clips[name] = Engine::AudioClip::Create(name, Rendered(description, voices, rate, peak), 1, rate);
 }
 
 } // namespace
@@ -118,7 +133,7 @@ void AddSounds(Engine::GameObject& parent)
     const int rate = data.at("rate");
     const float peak = data.at("peak");
     for (const auto& [name, sound] : data.at("sounds").items()) {
-        auto clip = Clip("Sound." + name, Voices(sound.at("voices"), SoundNotes), rate, peak);
+        auto clip = Clip("Sound." + name, sound, Voices(sound.at("voices"), SoundNotes), rate, peak);
         const float volume = sound.value("volume", 0.75f);
         Engine::Template<SoundSystem::SoundComponent>(name,
                                                       [&](Engine::GameObject& object) -> SoundSystem::SoundComponent& {
@@ -149,7 +164,7 @@ void AddMusic(Engine::GameObject& parent, bool persist)
             if (std::abs(Synth::Length(voice) - Synth::Length(voices.front())) > 0.5f / float(rate))
                 throw std::invalid_argument("The parts of the track " + name + " differ in length");
         }
-        auto clip = Clip("Music." + name, voices, rate, peak);
+        auto clip = Clip("Music." + name, track, voices, rate, peak);
         const float volume = track.value("volume", 0.75f);
         const bool loop = track.value("loop", true);
         Engine::Template<MusicSystem::MusicComponent>(name,

@@ -37,35 +37,38 @@ float WhiteNoise(std::uint32_t& state)
 /// A two-pole filter that stays stable at any cutoff, and whose band has a peak of 1.
 class NoiseFilter {
 public:
-    float Next(float input, float hz, int rate, const Voice& voice)
+    NoiseFilter(const Voice& voice, int rate)
+        : _k(1 / std::max(0.1f, voice.q)), _rate(rate), _isBand(voice.filter == Filter::Band)
+    {}
+
+    void Tune(float hz)
     {
-        const float k = 1 / std::max(0.1f, voice.q);
-        const double g = std::tan(std::numbers::pi * std::min(double(hz), 0.45 * rate) / rate);
-        const double a1 = 1 / (1 + g * (g + k));
-        const double a2 = g * a1;
-        const double a3 = g * a2;
+        const double g = std::tan(std::numbers::pi * std::min(double(hz), 0.45 * _rate) / _rate);
+        _a1 = 1 / (1 + g * (g + _k));
+        _a2 = g * _a1;
+        _a3 = g * _a2;
+    }
+
+    float Next(float input)
+    {
         const double v3 = input - _low;
-        const double band = a1 * _band + a2 * v3;
-        const double low = _low + a2 * _band + a3 * v3;
+        const double band = _a1 * _band + _a2 * v3;
+        const double low = _low + _a2 * _band + _a3 * v3;
         _band = 2 * band - _band;
         _low = 2 * low - _low;
-        return voice.filter == Filter::Band ? float(band * k) : float(low);
+        return _isBand ? float(band * _k) : float(low);
     }
 
 private:
+    double _k;
+    int _rate;
+    bool _isBand;
+    double _a1 = 0;
+    double _a2 = 0;
+    double _a3 = 0;
     double _band = 0;
     double _low = 0;
 };
-
-float Envelope(const Voice& voice, float t, float seconds)
-{
-    float gain = voice.volume * std::min(1.f, voice.attack > 0 ? t / voice.attack : 1.f);
-    if (voice.release > 0)
-        gain *= std::clamp((seconds - t) / voice.release, 0.f, 1.f);
-    if (voice.decay > 0)
-        gain *= std::exp(-voice.decay * t);
-    return gain;
-}
 
 /// Musical glides: each equal part of the note moves the pitch by an equal interval.
 float PitchAt(const Note& note, float progress)
@@ -75,24 +78,43 @@ float PitchAt(const Note& note, float progress)
     return note.hz * std::pow(note.hzEnd / note.hz, progress);
 }
 
+/// Below this a dying note is silence, and the rest of it is left out.
+constexpr float Inaudible = 1e-4f;
+
+/// Frames between new cutoffs of a filter whose pitch glides.
+constexpr std::size_t FilterStride = 16;
+
 void RenderNote(const Voice& voice, const Note& note, int rate, std::uint32_t& noise, std::span<float> out)
 {
     const double detuned = std::pow(2.0, double(voice.detune) / 1200);
+    const bool glides = note.hzEnd != note.hz;
+    std::size_t frames = out.size();
+    if (voice.decay > 0 && voice.volume > Inaudible)
+        frames = std::min(frames, std::size_t(std::log(voice.volume / Inaudible) / voice.decay * float(rate)) + 1);
+    // The dying parts of the envelope, by a step each frame rather than a power each.
+    const double decayStep = std::exp(-double(voice.decay) / rate);
+    const double depthStep = std::exp(-double(voice.fmDecay) / rate);
+    double decay = 1;
+    double depth = voice.fmIndex;
     double phase = 0;
     double second = 0;
     double modulator = 0;
-    NoiseFilter filter;
-    const std::size_t frames = out.size();
+    NoiseFilter filter(voice, rate);
+    float hz = note.hz;
+    filter.Tune(hz);
     for (std::size_t i = 0; i < frames; ++i) {
-        const float t = float(i) / float(rate);
-        const float hz = PitchAt(note, frames > 1 ? float(i) / float(frames - 1) : 0);
+        if (glides) {
+            hz = PitchAt(note, out.size() > 1 ? float(i) / float(out.size() - 1) : 0);
+            if (i % FilterStride == 0)
+                filter.Tune(hz);
+        }
         float sample;
         if (voice.wave == Wave::Noise) {
-            sample = filter.Next(WhiteNoise(noise), hz, rate, voice);
+            sample = filter.Next(WhiteNoise(noise));
         } else if (voice.fmIndex > 0) {
-            const double depth = voice.fmIndex * std::exp(-voice.fmDecay * t);
             sample = float(std::sin(Tau * phase + depth * std::sin(Tau * modulator)));
             modulator += double(hz) * voice.fmRatio / rate;
+            depth *= depthStep;
         } else {
             sample = Oscillator(voice.wave, phase);
         }
@@ -100,8 +122,15 @@ void RenderNote(const Voice& voice, const Note& note, int rate, std::uint32_t& n
             sample = 0.5f * (sample + Oscillator(voice.wave, second));
             second += double(hz) * detuned / rate;
         }
-        out[i] += Envelope(voice, t, note.seconds) * sample;
+        const float t = float(i) / float(rate);
+        float gain = voice.volume * float(decay);
+        if (voice.attack > 0 && t < voice.attack)
+            gain *= t / voice.attack;
+        if (voice.release > 0)
+            gain *= std::clamp((note.seconds - t) / voice.release, 0.f, 1.f);
+        out[i] += gain * sample;
         phase += double(hz) / rate;
+        decay *= decayStep;
     }
 }
 
