@@ -1,6 +1,6 @@
+#include "EffectEar.h"
 #include "Playthrough.h"
 #include "content/audio/GameAudio.h"
-#include "content/audio/GameSoundType.h"
 #include "content/audio/GameSounds.h"
 #include "gameplay/deaths/PlayerDeath.h"
 #include "gameplay/enemies/Boss.h"
@@ -8,14 +8,10 @@
 #include "gameplay/gates/Gate.h"
 #include "gameplay/objects/BibleCollectable.h"
 #include "gameplay/objects/Wall.h"
-#include "interface/sound/SoundComponent.h"
 #include "interface/sound/SoundService.h"
 #include "platform/Audio.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioMixer.h"
-#include "support/CapturedMix.h"
-
-#include <map>
 
 namespace {
 
@@ -24,8 +20,7 @@ using namespace Orvane;
 using GameSystem::GameState;
 namespace Names = Content::GameSoundType;
 
-/// A played level with the game's effects and their bindings, heard through the captured mix: each effect is taken
-/// as heard at the frame where its source starts and the mix carries sound.
+/// A played level with the game's effects and their bindings, heard through the captured mix.
 class HeardPlaythrough : public Playthrough, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override
@@ -33,7 +28,7 @@ protected:
         framesPerSecond = GetParam();
         Playthrough::SetUp();
         auto output = std::make_shared<CapturedMix>();
-        mix = output.get();
+        ear.emplace(*output);
         ProvideGlobal<IAudioOutput>(output);
         GameObject& audio = NewObject("Audio");
         sounds = audio.AddComponent<SoundSystem::SoundService>();
@@ -42,22 +37,12 @@ protected:
         audio.AddComponent<Content::GameSounds>();
     }
 
-    void Listen()
-    {
-        for (std::string_view name : Names::All) {
-            const bool playing = sounds->Get(name)->GetAudioSource().IsPlaying();
-            if (playing && !playingBefore[name] && mix->Peak() > 0.01f)
-                heard.emplace(name, Time::Now());
-            playingBefore[name] = playing;
-        }
-    }
-
     /// Runs, listening, until the fact holds, and says whether it did in time.
     bool Listening(const std::function<bool()>& fact, double seconds)
     {
         return RunUntil(
             [&] {
-                Listen();
+                ear->Listen(*sounds);
                 return fact();
             },
             seconds);
@@ -73,17 +58,15 @@ protected:
     void ExpectHeardAt(std::string_view name, double moment)
     {
         (void)Listening([] { return false; }, 2.0 / GetParam());
-        const auto found = heard.find(name);
-        ASSERT_NE(found, heard.end()) << name << " at " << moment;
-        EXPECT_NEAR(found->second, moment, 1.0 / GetParam() + 1e-6) << name;
+        const std::optional<double> heard = ear->HeardAt(name);
+        ASSERT_TRUE(heard) << name << " at " << moment;
+        EXPECT_NEAR(*heard, moment, 1.0 / GetParam() + 1e-6) << name;
     }
 
-    bool Heard(std::string_view name) const { return heard.contains(name); }
+    bool Heard(std::string_view name) const { return ear->HeardAt(name).has_value(); }
 
-    CapturedMix* mix = nullptr;
+    std::optional<EffectEar> ear;
     Ref<SoundSystem::SoundService> sounds;
-    std::map<std::string_view, double> heard;
-    std::map<std::string_view, bool> playingBefore;
 };
 
 TEST_P(HeardPlaythrough, GatesPickupsStrikesAndTheWinAreHeardAsTheyHappen)

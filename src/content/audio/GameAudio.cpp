@@ -116,13 +116,17 @@ std::shared_ptr<Engine::AudioClip> Clip(const std::string& name, const Engine::J
 
 } // namespace
 
+/// How far the music steps back while a level's result is heard.
+constexpr float ResultMusicDecibels = -12;
+
 Engine::AudioMixer& GameMixer()
 {
     ClipBank& bank = Bank();
     if (!bank.mixer) {
         bank.mixer = Engine::AudioMixer::Create("VyraMixer");
         bank.mixer->AddGroup("Sounds");
-        bank.mixer->AddGroup("Music");
+        const Engine::AudioMixerGroup& music = bank.mixer->AddGroup("Music");
+        bank.mixer->AddSnapshot(std::string(ResultSnapshot)).SetVolume(music, ResultMusicDecibels);
     }
     return *bank.mixer;
 }

@@ -1,5 +1,6 @@
 #include "content/audio/GameSounds.h"
 
+#include "content/audio/GameAudio.h"
 #include "content/audio/GameSoundType.h"
 #include "core/registry/Vyra.h"
 #include "gameplay/deaths/PlayerDeath.h"
@@ -10,6 +11,7 @@
 #include "interface/sound/SoundService.h"
 #include "levels/game/GameService.h"
 #include "platform/Scene.h"
+#include "platform/audio/AudioMixer.h"
 
 #include <limits>
 #include <utility>
@@ -51,6 +53,10 @@ int CountTurned(std::vector<Watched>& watched, Read read)
     return turned;
 }
 
+/// The music steps back quickly for a result, and comes back gently with the next game.
+constexpr float MusicStepBackSeconds = 0.3f;
+constexpr float MusicReturnSeconds = 1;
+
 bool IsCounting(const Gate& gate)
 {
     return gate.collidable;
@@ -74,12 +80,13 @@ void GameSounds::OnGameStateChanged(GameState state)
     const GameState before = std::exchange(_state, state);
     if (state == before)
         return;
-    if (state == GameState::Playing && before != GameState::Paused)
+    if (state == GameState::Playing && before != GameState::Paused) {
         Watch();
-    else if (state == GameState::Won)
-        Play(GameSoundType::Win);
-    else if (state == GameState::Failed)
-        Play(GameSoundType::Fail);
+        Transition(GameMixer().DefaultSnapshot(), MusicReturnSeconds);
+    } else if (state == GameState::Won || state == GameState::Failed) {
+        Play(state == GameState::Won ? GameSoundType::Win : GameSoundType::Fail);
+        Transition(*GameMixer().FindSnapshot(ResultSnapshot), MusicStepBackSeconds);
+    }
 }
 
 void GameSounds::Watch()
@@ -130,6 +137,12 @@ void GameSounds::HearGates()
     // The sign of 0 is +.
     if (passed)
         Play(passed->impactValue >= 0 ? GameSoundType::GateGain : GameSoundType::GateLoss);
+}
+
+void GameSounds::Transition(Engine::AudioMixerSnapshot& snapshot, float seconds)
+{
+    if (const Ref<SoundSystem::SoundService> sounds = Vyra::GetService<SoundSystem::SoundService>())
+        sounds->TransitionToSnapshot(snapshot, seconds);
 }
 
 void GameSounds::Play(std::string_view name)

@@ -2,13 +2,18 @@
 
 /// Makes a played level heard. The gameplay raises no events for its moments, so this watches what it changes: the
 /// gates and pickups that stop counting, the enemies that fall, the walls that break, the boss that lands and the
-/// player's body that goes down or dies, and the game's state for the result; each change plays its effect once.
+/// player's body that goes down or dies, and the game's state for the result; each change plays its effect once. While
+/// a result is heard the music steps back.
 
 #include "levels/game/GameState.h"
 #include "platform/scene/Component.h"
 
 #include <string_view>
 #include <vector>
+
+namespace Engine {
+class AudioMixerSnapshot;
+}
 
 namespace Orvane {
 class BibleCollectable;
@@ -40,6 +45,7 @@ private:
     void HearGates();
 
     static void Play(std::string_view name);
+    static void Transition(Engine::AudioMixerSnapshot& snapshot, float seconds);
 
     GameSystem::GameState _state = GameSystem::GameState::Ready;
     std::vector<Watched<Gate>> _gates;
