@@ -92,6 +92,36 @@ TEST_F(GameAudio, TracksLoopWithoutAClickAtTheSeam)
     }
 }
 
+/// Zero crossings a second: more for a higher sound.
+double CrossingsPerSecond(std::span<const float> samples, int rate)
+{
+    int crossings = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        crossings += (samples[i - 1] < 0) != (samples[i] < 0) ? 1 : 0;
+    return crossings * double(rate) / double(samples.size());
+}
+
+TEST_F(GameAudio, GainsRiseAndLossesFall)
+{
+    namespace Names = Content::GameSoundType;
+    struct Case {
+        std::string_view name;
+        bool rises;
+    };
+    for (const auto [name, rises] : {Case{Names::GateGain, true}, Case{Names::GateLoss, false}, Case{Names::Win, true},
+                                     Case{Names::Death, false}, Case{Names::Fail, false}}) {
+        const AudioClip& clip = *sounds->Get(name)->GetAudioSource().Clip();
+        const std::span<const float> data = clip.Data();
+        const std::size_t third = data.size() / 3;
+        const double early = CrossingsPerSecond(data.first(third), clip.Frequency());
+        const double late = CrossingsPerSecond(data.last(third), clip.Frequency());
+        if (rises)
+            EXPECT_GT(late, early * 1.1) << name;
+        else
+            EXPECT_LT(late, early / 1.1) << name;
+    }
+}
+
 TEST_F(GameAudio, TheMusicSitsWellBelowTheEffectsOfTheGame)
 {
     float quietestEffect = 1;
