@@ -5,6 +5,7 @@
 #include "interface/sound/SoundComponent.h"
 #include "platform/Audio.h"
 #include "platform/Json.h"
+#include "platform/Log.h"
 #include "platform/runtime/Global.h"
 #include "platform/scene/Template.h"
 
@@ -114,6 +115,24 @@ std::shared_ptr<Engine::AudioClip> Clip(const std::string& name, const Engine::J
     return clips[name] = Engine::AudioClip::Create(name, Rendered(description, voices, rate, peak), 1, rate);
 }
 
+std::shared_ptr<Engine::AudioClip> TrackClip(const std::string& name, const Engine::Json& track, int rate, float peak)
+{
+    const float tempo = track.at("tempo");
+    if (!(tempo > 0 && std::isfinite(tempo)))
+        throw std::invalid_argument("its tempo is not a number of beats a minute");
+    const float secondsPerBeat = 60 / tempo;
+    const auto notes = [secondsPerBeat](const Engine::Json& json) {
+        return TrackNotes(json.get<std::string>(), secondsPerBeat);
+    };
+    const std::vector<Synth::Voice> voices = Voices(track.at("voices"), notes);
+    // A loop whose parts end apart would leave a gap, or cut a part off, at every seam.
+    for (const Synth::Voice& voice : voices) {
+        if (std::abs(Synth::Length(voice) - Synth::Length(voices.front())) > 0.5f / float(rate))
+            throw std::invalid_argument("its parts differ in length");
+    }
+    return Clip("Music." + name, track, voices, rate, peak);
+}
+
 } // namespace
 
 /// How far the music steps back while a level's result is heard.
@@ -137,7 +156,14 @@ void AddSounds(Engine::GameObject& parent)
     const int rate = data.at("rate");
     const float peak = data.at("peak");
     for (const auto& [name, sound] : data.at("sounds").items()) {
-        auto clip = Clip("Sound." + name, sound, Voices(sound.at("voices"), SoundNotes), rate, peak);
+        std::shared_ptr<Engine::AudioClip> clip;
+        try {
+            clip = Clip("Sound." + name, sound, Voices(sound.at("voices"), SoundNotes), rate, peak);
+        } catch (const std::exception& error) {
+            // One bad entry must not keep the rest of the scene from being built.
+            Engine::Log::Error("The sound {} is left out: {}.", name, error.what());
+            continue;
+        }
         const float volume = sound.value("volume", 0.75f);
         Engine::Template<SoundSystem::SoundComponent>(name,
                                                       [&](Engine::GameObject& object) -> SoundSystem::SoundComponent& {
@@ -158,17 +184,13 @@ void AddMusic(Engine::GameObject& parent, bool persist)
     const int rate = data.at("rate");
     const float peak = data.at("peak");
     for (const auto& [name, track] : data.at("tracks").items()) {
-        const float secondsPerBeat = 60 / track.at("tempo").get<float>();
-        const auto notes = [secondsPerBeat](const Engine::Json& json) {
-            return TrackNotes(json.get<std::string>(), secondsPerBeat);
-        };
-        const std::vector<Synth::Voice> voices = Voices(track.at("voices"), notes);
-        // A loop whose parts end apart would leave a gap, or cut a part off, at every seam.
-        for (const Synth::Voice& voice : voices) {
-            if (std::abs(Synth::Length(voice) - Synth::Length(voices.front())) > 0.5f / float(rate))
-                throw std::invalid_argument("The parts of the track " + name + " differ in length");
+        std::shared_ptr<Engine::AudioClip> clip;
+        try {
+            clip = TrackClip(name, track, rate, peak);
+        } catch (const std::exception& error) {
+            Engine::Log::Error("The track {} is left out: {}.", name, error.what());
+            continue;
         }
-        auto clip = Clip("Music." + name, track, voices, rate, peak);
         const float volume = track.value("volume", 0.75f);
         const bool loop = track.value("loop", true);
         Engine::Template<MusicSystem::MusicComponent>(name,
