@@ -24,10 +24,7 @@ protected:
     void Configure(Runtime& runtime) override
     {
         const std::string level = (std::filesystem::path(_levels.Path()) / "Heard.json").string();
-        Files::WriteAtomically(level, R"({"id": "Heard", "tracks": {"main": [[0, 0], [0, 120]]},
-                                          "objects": [{"kind": "gates", "at": 30, "values": [7]},
-                                                      {"kind": "pickup", "at": 45},
-                                                      {"kind": "finish", "at": 70}]})");
+        Files::WriteAtomically(level, levelText);
         Orvane::Content::Register(runtime, {level});
     }
 
@@ -58,6 +55,9 @@ protected:
         return game && game->CurrentGameState() == state;
     }
 
+    std::string levelText = R"({"id": "Heard", "tracks": {"main": [[0, 0], [0, 120]]},
+                                "objects": [{"kind": "gates", "at": 30, "values": [7]}, {"kind": "pickup", "at": 45},
+                                            {"kind": "finish", "at": 70}]})";
     const CapturedMix* mix = nullptr;
     std::optional<EffectEar> ear;
 
@@ -88,7 +88,7 @@ TEST_F(SoundsInGame, TheLevelIsHeardOverItsMusicAndNothingClips)
     RecordProperty("peak", std::to_string(ear->loudest));
 }
 
-TEST_F(SoundsInGame, TheMusicStepsBackForTheResultAndComesBackWithTheNextGame)
+TEST_F(SoundsInGame, TheMusicStepsBackWhileTheWinIsHeard)
 {
     const AudioMixerGroup& music = *Content::GameMixer().FindGroup("Music");
     ASSERT_TRUE(RunUntilReady());
@@ -96,10 +96,35 @@ TEST_F(SoundsInGame, TheMusicStepsBackForTheResultAndComesBackWithTheNextGame)
     EXPECT_EQ(music.Volume(), 0);
     Advance(0.5);
     EXPECT_FLOAT_EQ(music.Volume(), -12);
-
-    ASSERT_TRUE(RunUntil([] { return IsIn(GameState::Playing); }, 10));
-    Advance(1.1);
+    Advance(1.5);
     EXPECT_FLOAT_EQ(music.Volume(), 0);
+}
+
+class SoundsInAFailedGame : public SoundsInGame {
+protected:
+    SoundsInAFailedGame() { levelText = SawLevel; }
+
+    static constexpr const char* SawLevel = R"({"id": "Sawn", "tracks": {"main": [[0, 0], [0, 120]]},
+                                                "objects": [{"kind": "saw", "at": 30}, {"kind": "finish", "at": 70}]})";
+};
+
+TEST_F(SoundsInAFailedGame, TheFailMenuHasTheCalmerTrackOnceTheFailIsHeard)
+{
+    const AudioMixerGroup& group = *Content::GameMixer().FindGroup("Music");
+    const Ref<MusicSystem::MusicService> music = Vyra::GetService<MusicSystem::MusicService>();
+    ASSERT_TRUE(RunUntilReady());
+    ASSERT_TRUE(Listening([] { return IsIn(GameState::Failed); }, 30));
+    (void)Listening([] { return false; }, 0.5);
+    EXPECT_TRUE(ear->HeardAt(Names::Death));
+    EXPECT_TRUE(ear->HeardAt(Names::Fail));
+    EXPECT_FLOAT_EQ(group.Volume(), -12);
+
+    Advance(2);
+    MusicSystem::MusicComponent& menu = *music->Get(MusicSystem::MusicType::Common::Menu);
+    EXPECT_TRUE(menu.GetAudioSource().IsPlaying());
+    EXPECT_FLOAT_EQ(menu.GetAudioSource().Volume(), menu.volume);
+    EXPECT_FALSE(music->Get(MusicSystem::MusicType::Common::GamePlay)->GetAudioSource().IsPlaying());
+    EXPECT_FLOAT_EQ(group.Volume(), 0);
 }
 
 } // namespace

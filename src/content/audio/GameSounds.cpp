@@ -8,9 +8,14 @@
 #include "gameplay/gates/Gate.h"
 #include "gameplay/objects/BibleCollectable.h"
 #include "gameplay/objects/Wall.h"
+#include "interface/music/MusicService.h"
+#include "interface/music/MusicType.h"
+#include "interface/sound/SoundComponent.h"
 #include "interface/sound/SoundService.h"
 #include "levels/game/GameService.h"
+#include "platform/Audio.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "platform/audio/AudioMixer.h"
 
 #include <limits>
@@ -53,7 +58,7 @@ int CountTurned(std::vector<Watched>& watched, Read read)
     return turned;
 }
 
-/// The music steps back quickly for a result, and comes back gently with the next game.
+/// The music steps back quickly for a result, and comes back gently once the result has been heard.
 constexpr float MusicStepBackSeconds = 0.3f;
 constexpr float MusicReturnSeconds = 1;
 
@@ -82,10 +87,18 @@ void GameSounds::OnGameStateChanged(GameState state)
         return;
     if (state == GameState::Playing && before != GameState::Paused) {
         Watch();
+        _musicReturnsAt.reset();
         Transition(GameMixer().DefaultSnapshot(), MusicReturnSeconds);
     } else if (state == GameState::Won || state == GameState::Failed) {
-        Play(state == GameState::Won ? GameSoundType::Win : GameSoundType::Fail);
+        const std::string_view result = state == GameState::Won ? GameSoundType::Win : GameSoundType::Fail;
+        Play(result);
         Transition(*GameMixer().FindSnapshot(ResultSnapshot), MusicStepBackSeconds);
+        _musicReturnsAt = Time::Now() + LengthOf(result);
+        // The fail menu waits for the player, over the calmer track; a won level goes on by itself.
+        if (state == GameState::Failed) {
+            if (const Ref<MusicSystem::MusicService> music = Vyra::GetService<MusicSystem::MusicService>())
+                music->Play(MusicSystem::MusicType::Common::Menu);
+        }
     }
 }
 
@@ -103,6 +116,10 @@ void GameSounds::Watch()
 
 void GameSounds::LateUpdate()
 {
+    if (_musicReturnsAt && Time::Now() >= *_musicReturnsAt) {
+        _musicReturnsAt.reset();
+        Transition(GameMixer().DefaultSnapshot(), MusicReturnSeconds);
+    }
     HearGates();
     if (CountTurned(_pickups, [](const BibleCollectable& pickup) { return pickup.IsCollideable(); }) > 0)
         Play(GameSoundType::Pickup);
@@ -143,6 +160,14 @@ void GameSounds::Transition(Engine::AudioMixerSnapshot& snapshot, float seconds)
 {
     if (const Ref<SoundSystem::SoundService> sounds = Vyra::GetService<SoundSystem::SoundService>())
         sounds->TransitionToSnapshot(snapshot, seconds);
+}
+
+double GameSounds::LengthOf(std::string_view name)
+{
+    const Ref<SoundSystem::SoundService> sounds = Vyra::GetService<SoundSystem::SoundService>();
+    const Ref<SoundSystem::SoundComponent> sound = sounds ? sounds->Get(name) : nullptr;
+    const std::shared_ptr<AudioClip> clip = sound ? sound->GetAudioSource().Clip() : nullptr;
+    return clip ? clip->Length() : 0;
 }
 
 void GameSounds::Play(std::string_view name)
