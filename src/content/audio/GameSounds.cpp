@@ -62,9 +62,34 @@ int CountTurned(std::vector<Watched>& watched, Read read)
 constexpr float MusicStepBackSeconds = 0.3f;
 constexpr float MusicReturnSeconds = 1;
 
+// What is watched of each kind.
 bool IsCounting(const Gate& gate)
 {
     return gate.collidable;
+}
+bool IsThere(const BibleCollectable& pickup)
+{
+    return pickup.IsCollideable();
+}
+bool IsStandingEnemy(const EnemyBase& enemy)
+{
+    return enemy.IsAlive;
+}
+bool IsBroken(const Wall& wall)
+{
+    return wall.IsBroken();
+}
+bool HasLanded(const Boss& boss)
+{
+    return boss.HasLanded();
+}
+bool IsOnGround(const PlayerDeath& body)
+{
+    return body.isPlayerOnGround;
+}
+bool HasDied(const PlayerDeath& body)
+{
+    return body.HasDied();
 }
 
 } // namespace
@@ -105,13 +130,13 @@ void GameSounds::OnGameStateChanged(GameState state)
 void GameSounds::Watch()
 {
     WatchAll<Gate>(_gates, IsCounting);
-    WatchAll<BibleCollectable>(_pickups, [](const BibleCollectable& pickup) { return pickup.IsCollideable(); });
-    WatchAll<EnemyBase>(_enemies, [](const EnemyBase& enemy) { return enemy.IsAlive; });
-    WatchAll<Wall>(_walls, [](const Wall& wall) { return wall.IsBroken(); });
-    WatchAll<Boss>(_bosses, [](const Boss& boss) { return boss.HasLanded(); });
+    WatchAll<BibleCollectable>(_pickups, IsThere);
+    WatchAll<EnemyBase>(_enemies, IsStandingEnemy);
+    WatchAll<Wall>(_walls, IsBroken);
+    WatchAll<Boss>(_bosses, HasLanded);
     const Ref<PlayerDeath> body = FindComponent<PlayerDeath>();
-    _pushed = {body, body && body->isPlayerOnGround};
-    _died = {body, body && body->HasDied()};
+    _pushed = {body, body && IsOnGround(*body)};
+    _died = {body, body && HasDied(*body)};
 }
 
 void GameSounds::LateUpdate()
@@ -121,18 +146,18 @@ void GameSounds::LateUpdate()
         Transition(GameMixer().DefaultSnapshot(), MusicReturnSeconds);
     }
     HearGates();
-    if (CountTurned(_pickups, [](const BibleCollectable& pickup) { return pickup.IsCollideable(); }) > 0)
+    if (CountTurned(_pickups, IsThere) > 0)
         Play(GameSoundType::Pickup);
-    if (CountTurned(_enemies, [](const EnemyBase& enemy) { return enemy.IsAlive; }) > 0)
+    if (CountTurned(_enemies, IsStandingEnemy) > 0)
         Play(GameSoundType::Strike);
-    if (CountTurned(_walls, [](const Wall& wall) { return wall.IsBroken(); }) > 0)
+    if (CountTurned(_walls, IsBroken) > 0)
         Play(GameSoundType::WallBreak);
-    if (CountTurned(_bosses, [](const Boss& boss) { return boss.HasLanded(); }) > 0)
+    if (CountTurned(_bosses, HasLanded) > 0)
         Play(GameSoundType::BossLanding);
     // Going down is heard, getting up is not.
-    if (Turned(_pushed, [](const PlayerDeath& body) { return body.isPlayerOnGround; }) && !_pushed.was)
+    if (Turned(_pushed, IsOnGround) && !_pushed.was)
         Play(GameSoundType::Push);
-    if (Turned(_died, [](const PlayerDeath& body) { return body.HasDied(); }))
+    if (Turned(_died, HasDied))
         Play(GameSoundType::Death);
 }
 
