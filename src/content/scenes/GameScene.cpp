@@ -1,5 +1,6 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/audio/GameSounds.h"
 #include "content/audio/MusicCue.h"
 #include "content/hud/SettingsButtonTemplate.h"
 #include "content/menus/MenuTemplates.h"
@@ -75,8 +76,9 @@ void BuildGameScene(Engine::Scene& scene)
     hud.AddComponent<Engine::Ui::Canvas>().sortingOrder = 10;
     SettingsButtonTemplate().Instantiate(hud.GetTransform());
 
-    scene.CreateObject("Music").AddComponent<MusicCue>().musicName =
-        std::string(MusicSystem::MusicType::Common::GamePlay);
+    Engine::GameObject& audio = scene.CreateObject("Audio");
+    audio.AddComponent<MusicCue>().musicName = std::string(MusicSystem::MusicType::Common::GamePlay);
+    audio.AddComponent<GameSounds>();
 }
 
 } // namespace Orvane::Content
