@@ -69,5 +69,30 @@ LEVEL
     "$playtest" --input "$scratch/wrong.json" >/dev/null 2>&1
     [[ $? -eq 2 ]] || fail "a touch file it cannot use did not exit 2"
     ;;
+fork)
+    # A fork whose one branch shows a big gain and then a row of saws across its whole road; the other is plain.
+    # Each side in turn holds the trap, so that no habit of the bot's can pass for a choice.
+    for trap in left right; do
+        if [[ $trap == left ]]; then side=-14 first=trap second=main; else side=14 first=main second=trap; fi
+        cat >"$scratch/fork-$trap.json" <<LEVEL
+{ "id": "Fork", "startLevel": 3,
+  "tracks": { "main": [[0, 0], [0, 50], [0, 200]], "trap": [[0, 50], [$side, 95], [$side, 200]] },
+  "objects": [
+    { "kind": "junction", "at": 50, "branches": [{ "min": -3, "max": 0, "track": "$first" },
+                                                  { "min": 0, "max": 3, "track": "$second" }] },
+    { "kind": "gates", "at": 45, "track": "trap", "values": [40] },
+    { "kind": "saw", "at": 60, "x": -2.5, "track": "trap" },
+    { "kind": "saw", "at": 60, "x": 0, "track": "trap" },
+    { "kind": "saw", "at": 60, "x": 2.5, "track": "trap" },
+    { "kind": "finish", "at": 120, "track": "trap" },
+    { "kind": "gates", "at": 95, "values": [2] },
+    { "kind": "finish", "at": 170 }
+  ] }
+LEVEL
+        "$playtest" --level-file "$scratch/fork-$trap.json" --trace "$scratch/fork-$trap.jsonl" >"$scratch/out" 2>/dev/null || fail "the fork with the trap on the $trap exited $?"
+        grep -q '"result":"Won","seconds":[0-9.]*,"value":5,' "$scratch/out" || fail "the bot did not win by the plain branch with the trap on the $trap: $(cat "$scratch/out")"
+        if grep -q '"track":"trap"' "$scratch/fork-$trap.jsonl"; then fail "the bot took the trap on the $trap"; fi
+    done
+    ;;
 *) fail "no case $2" ;;
 esac

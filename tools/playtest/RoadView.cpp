@@ -7,6 +7,7 @@
 #include "gameplay/gates/Gate.h"
 #include "gameplay/objects/BibleCollectable.h"
 #include "gameplay/objects/ObstacleBase.h"
+#include "gameplay/track/JunctionSwitch.h"
 #include "platform/Physics.h"
 #include "platform/Spline.h"
 #include "platform/scene/Scenes.h"
@@ -23,6 +24,10 @@ namespace {
 
 /// Wider than this across, a thing spans the road and leaves nothing to steer for.
 constexpr float RoadSpan = 6.5f;
+/// A junction's node lies on the runner's track to within this.
+constexpr float OnTrack = 0.5f;
+/// Nearer to the runner's own track than this, a thing counts as on it even where another road runs close by.
+constexpr float OwnTrackPreference = 0.3f;
 
 struct Stretch {
     float nearDistance = std::numeric_limits<float>::max();
@@ -33,85 +38,197 @@ struct Stretch {
     bool IsEmpty() const { return left > right; }
 };
 
+/// Something on the road, before it is measured along one track.
+struct Thing {
+    const GameObject* object = nullptr;
+    const SplineTrack* track = nullptr;
+    Sighting kind;
+};
+
+float DistanceTo(const SplineTrack& track, Vector3 point)
+{
+    return Distance(track.EvaluatePosition(track.Project(point)), point);
+}
+
+/// The stretch that the colliders of `object` cover on `track`, counted from `origin` along it.
+Stretch Measure(const GameObject& object, const SplineTrack& track, float origin)
+{
+    Stretch stretch;
+    for (const Ref<Collider>& collider : object.GetComponentsInChildren<Collider>()) {
+        const Bounds bounds = collider->GetBounds();
+        const Vector3 low = bounds.Min();
+        const Vector3 high = bounds.Max();
+        for (const Vector3 corner : {Vector3(low.x, 0, low.z), Vector3(low.x, 0, high.z), Vector3(high.x, 0, low.z),
+                                     Vector3(high.x, 0, high.z)}) {
+            const double percent = track.Project(corner);
+            const SplineSample sample = track.Evaluate(percent);
+            const float along = float(track.DistanceAt(percent)) - origin;
+            const float across = Dot(corner - sample.position, sample.right);
+            stretch.nearDistance = std::min(stretch.nearDistance, along);
+            stretch.farDistance = std::max(stretch.farDistance, along);
+            stretch.left = std::min(stretch.left, across);
+            stretch.right = std::max(stretch.right, across);
+        }
+    }
+    return stretch;
+}
+
 class Viewer {
 public:
-    Viewer(Player& player, float reach)
-        : _track(*player.SplineFollower().Track()),
+    Viewer(Player& player, float reach, float sight)
+        : _own(*player.SplineFollower().Track()),
           _reach(reach),
-          _distance(float(_track.DistanceAt(player.SplineFollower().Percent())))
-    {}
-
-    /// The stretch that the colliders of `object` cover on the road, read from their bounds.
-    Stretch Measure(const GameObject& object) const
+          _sight(sight),
+          _distance(float(_own.DistanceAt(player.SplineFollower().Percent()))),
+          _position(player.GetTransform().Position())
     {
-        Stretch stretch;
-        for (const Ref<Collider>& collider : object.GetComponentsInChildren<Collider>()) {
-            const Bounds bounds = collider->GetBounds();
-            const Vector3 low = bounds.Min();
-            const Vector3 high = bounds.Max();
-            for (const Vector3 corner : {Vector3(low.x, 0, low.z), Vector3(low.x, 0, high.z), Vector3(high.x, 0, low.z),
-                                         Vector3(high.x, 0, high.z)}) {
-                const double percent = _track.Project(corner);
-                const SplineSample sample = _track.Evaluate(percent);
-                const float along = float(_track.DistanceAt(percent)) - _distance;
-                const float across = Dot(corner - sample.position, sample.right);
-                stretch.nearDistance = std::min(stretch.nearDistance, along);
-                stretch.farDistance = std::max(stretch.farDistance, along);
-                stretch.left = std::min(stretch.left, across);
-                stretch.right = std::max(stretch.right, across);
+        for (const Ref<SplineTrack>& track : FindComponents<SplineTrack>())
+            _tracks.push_back(track.Get());
+    }
+
+    void Add(const GameObject& object, Sighting kind)
+    {
+        const Vector3 position = object.GetTransform().Position();
+        // Far beyond what the runner can see, whatever the road's bends.
+        if (Distance(position, _position) > _sight + 20)
+            return;
+        _things.push_back({&object, NearestTrack(position), kind});
+    }
+
+    RoadAhead Look() const
+    {
+        RoadAhead ahead;
+        std::optional<ForkAt> fork = NextFork();
+        ahead.road = Along(_own, _distance, 0, fork ? fork->fork.distance : _reach);
+        if (fork) {
+            for (std::size_t i = 0; i < fork->fork.branches.size(); ++i) {
+                const Way& way = fork->ways[i];
+                const float distance = fork->fork.distance;
+                std::vector<Sighting> road = Along(*way.track, way.origin, 0, _sight - distance);
+                for (Sighting& sighting : road) {
+                    sighting.nearDistance += distance;
+                    sighting.farDistance += distance;
+                }
+                fork->fork.branches[i].road = std::move(road);
             }
+            ahead.fork = std::move(fork->fork);
         }
-        return stretch;
+        return ahead;
     }
-
-    void Add(const GameObject& object, int gain, bool isHazard, bool isNarrow)
-    {
-        const Stretch stretch = Measure(object);
-        if (stretch.IsEmpty() || stretch.farDistance < 0 || stretch.nearDistance > _reach)
-            return;
-        if (stretch.right - stretch.left > RoadSpan)
-            return;
-        sightings.push_back(
-            {stretch.nearDistance, stretch.farDistance, stretch.left, stretch.right, gain, isHazard, isNarrow});
-    }
-
-    std::vector<Sighting> sightings;
 
 private:
-    const SplineTrack& _track;
+    const SplineTrack* NearestTrack(Vector3 position) const
+    {
+        const SplineTrack* nearest = &_own;
+        float nearestDistance = DistanceTo(_own, position) - OwnTrackPreference;
+        for (const SplineTrack* track : _tracks) {
+            if (track == &_own)
+                continue;
+            const float distance = DistanceTo(*track, position);
+            if (distance < nearestDistance) {
+                nearest = track;
+                nearestDistance = distance;
+            }
+        }
+        return nearest;
+    }
+
+    /// What stands on `track` from `from` to `to` past `origin`.
+    std::vector<Sighting> Along(const SplineTrack& track, float origin, float from, float to) const
+    {
+        std::vector<Sighting> road;
+        for (const Thing& thing : _things) {
+            if (thing.track != &track)
+                continue;
+            const Stretch stretch = Measure(*thing.object, track, origin);
+            if (stretch.IsEmpty() || stretch.farDistance < from || stretch.nearDistance > to)
+                continue;
+            if (!thing.kind.isBoss && stretch.right - stretch.left > RoadSpan)
+                continue;
+            Sighting sighting = thing.kind;
+            sighting.nearDistance = stretch.nearDistance;
+            sighting.farDistance = stretch.farDistance;
+            sighting.left = stretch.left;
+            sighting.right = stretch.right;
+            road.push_back(sighting);
+        }
+        return road;
+    }
+
+    /// A branch's track, and how far along it the fork lies.
+    struct Way {
+        const SplineTrack* track = nullptr;
+        float origin = 0;
+    };
+    struct ForkAt {
+        Fork fork;
+        std::vector<Way> ways;
+    };
+
+    std::optional<ForkAt> NextFork() const
+    {
+        std::optional<ForkAt> next;
+        for (const Ref<JunctionSwitch>& junction : FindComponents<JunctionSwitch>()) {
+            const Vector3 point = junction->GetTransform().Position();
+            if (DistanceTo(_own, point) > OnTrack)
+                continue;
+            const float distance = float(_own.DistanceAt(_own.Project(point))) - _distance;
+            if (distance <= 0 || distance > _reach || (next && next->fork.distance <= distance))
+                continue;
+            next = ForkAt{{distance, {}}, {}};
+            for (const BridgeRangeValue& range : junction->bridgeRangeValues) {
+                if (!range.splineComputer)
+                    continue;
+                const SplineTrack& track = *range.splineComputer;
+                next->fork.branches.push_back({std::min(range.offsetRange.x, range.offsetRange.y),
+                                               std::max(range.offsetRange.x, range.offsetRange.y),
+                                               {}});
+                next->ways.push_back({&track, float(track.DistanceAt(track.Project(point)))});
+            }
+        }
+        return next;
+    }
+
+    const SplineTrack& _own;
     float _reach;
+    float _sight;
     float _distance = 0;
+    Vector3 _position;
+    std::vector<const SplineTrack*> _tracks;
+    std::vector<Thing> _things;
 };
 
 } // namespace
 
-std::vector<Sighting> LookAhead(Player& player, float reach)
+RoadAhead LookAhead(Player& player, float reach, float sight)
 {
-    Viewer viewer(player, reach);
+    Viewer viewer(player, reach, sight);
     const Ref<ProgressBarBase> bar = player.progressBarBase();
     const int level = bar ? bar->currentProgressBarValue() : 1;
 
     for (const Ref<Gate>& gate : FindComponents<Gate>()) {
         if (gate->collidable)
-            viewer.Add(gate->GetGameObject(), gate->impactValue, false, false);
+            viewer.Add(gate->GetGameObject(), {.gain = gate->impactValue, .isGate = true});
     }
     for (const Ref<EnemyBase>& enemy : FindComponents<EnemyBase>()) {
-        if (!enemy->IsAlive || enemy.As<Boss>())
+        if (!enemy->IsAlive)
             continue;
         const Ref<ProgressBarBase> enemyBar = enemy->progressBarBase();
         const int strength = enemyBar ? enemyBar->currentProgressBarValue() : enemy->health;
-        if (strength <= level)
-            viewer.Add(enemy->GetGameObject(), strength, false, true);
+        if (enemy.As<Boss>())
+            viewer.Add(enemy->GetGameObject(), {.strength = strength, .isBoss = true});
+        else if (strength <= level)
+            viewer.Add(enemy->GetGameObject(), {.gain = strength, .isNarrow = true, .strength = strength});
         else
-            viewer.Add(enemy->GetGameObject(), 0, true, false);
+            viewer.Add(enemy->GetGameObject(), {.isHazard = true, .strength = strength});
     }
     for (const Ref<ObstacleBase>& obstacle : FindComponents<ObstacleBase>())
-        viewer.Add(obstacle->GetGameObject(), 0, true, false);
+        viewer.Add(obstacle->GetGameObject(), {.isHazard = true});
     for (const Ref<BibleCollectable>& pickup : FindComponents<BibleCollectable>()) {
         if (pickup->IsCollideable())
-            viewer.Add(pickup->GetGameObject(), pickup->impactValue, false, false);
+            viewer.Add(pickup->GetGameObject(), {.gain = pickup->impactValue});
     }
-    return std::move(viewer.sightings);
+    return viewer.Look();
 }
 
 } // namespace Playtest
