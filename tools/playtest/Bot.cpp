@@ -55,6 +55,14 @@ bool Covers(const Sighting& sighting, float x)
     return x > sighting.left + 0.3f && x < sighting.right - 0.3f;
 }
 
+/// How surely the runner at `x` would touch a hazard that covers it: where no way is clear, the bot still keeps as
+/// far from the edges as it can.
+float Closeness(const Sighting& hazard, float x)
+{
+    const float outside = std::max(hazard.left - x, x - hazard.right);
+    return outside < Clearance / 2 ? 1.f : 0.3f;
+}
+
 bool IsEnemy(const Sighting& sighting)
 {
     return sighting.strength > 0 && !sighting.isBoss;
@@ -184,7 +192,7 @@ float Bot::ChooseOffset(Player& player) const
             if (sighting.isBoss || !Covers(sighting, x))
                 continue;
             const float weight = Weight(sighting.nearDistance);
-            score += sighting.isHazard ? -1000 * weight : float(sighting.gain) * weight;
+            score += sighting.isHazard ? -1000 * weight * Closeness(sighting, x) : float(sighting.gain) * weight;
         }
         if (score > bestScore + 1e-4f) {
             bestScore = score;

@@ -50,25 +50,32 @@ float DistanceTo(const SplineTrack& track, Vector3 point)
     return Distance(track.EvaluatePosition(track.Project(point)), point);
 }
 
-/// The stretch that the colliders of `object` cover on `track`, counted from `origin` along it.
-Stretch Measure(const GameObject& object, const SplineTrack& track, float origin)
+/// The stretch that the colliders of `object` cover on `track`, counted from `origin` along it; with
+/// `reachesItsPlace`, as far as the object's own place too, which a thing that stabs or swings reaches in its turn.
+Stretch Measure(const GameObject& object, const SplineTrack& track, float origin, bool reachesItsPlace)
 {
     Stretch stretch;
+    std::vector<Vector3> corners;
     for (const Ref<Collider>& collider : object.GetComponentsInChildren<Collider>()) {
         const Bounds bounds = collider->GetBounds();
         const Vector3 low = bounds.Min();
         const Vector3 high = bounds.Max();
-        for (const Vector3 corner : {Vector3(low.x, 0, low.z), Vector3(low.x, 0, high.z), Vector3(high.x, 0, low.z),
-                                     Vector3(high.x, 0, high.z)}) {
-            const double percent = track.Project(corner);
-            const SplineSample sample = track.Evaluate(percent);
-            const float along = float(track.DistanceAt(percent)) - origin;
-            const float across = Dot(corner - sample.position, sample.right);
-            stretch.nearDistance = std::min(stretch.nearDistance, along);
-            stretch.farDistance = std::max(stretch.farDistance, along);
-            stretch.left = std::min(stretch.left, across);
-            stretch.right = std::max(stretch.right, across);
-        }
+        corners.insert(corners.end(), {Vector3(low.x, 0, low.z), Vector3(low.x, 0, high.z), Vector3(high.x, 0, low.z),
+                                       Vector3(high.x, 0, high.z)});
+    }
+    if (reachesItsPlace && !corners.empty()) {
+        const Vector3 place = object.GetTransform().Position();
+        corners.emplace_back(place.x, 0, place.z);
+    }
+    for (const Vector3 corner : corners) {
+        const double percent = track.Project(corner);
+        const SplineSample sample = track.Evaluate(percent);
+        const float along = float(track.DistanceAt(percent)) - origin;
+        const float across = Dot(corner - sample.position, sample.right);
+        stretch.nearDistance = std::min(stretch.nearDistance, along);
+        stretch.farDistance = std::max(stretch.farDistance, along);
+        stretch.left = std::min(stretch.left, across);
+        stretch.right = std::max(stretch.right, across);
     }
     return stretch;
 }
@@ -140,7 +147,8 @@ private:
         for (const Thing& thing : _things) {
             if (thing.track != &track)
                 continue;
-            const Stretch stretch = Measure(*thing.object, track, origin);
+            const Stretch stretch =
+                Measure(*thing.object, track, origin, thing.kind.isHazard && thing.kind.strength == 0);
             if (stretch.IsEmpty() || stretch.farDistance < from || stretch.nearDistance > to)
                 continue;
             if (!thing.kind.isBoss && stretch.right - stretch.left > RoadSpan)
