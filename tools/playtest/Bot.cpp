@@ -34,6 +34,8 @@ constexpr float Clearance = 1.1f;
 /// A hazard this close ahead, or beside the runner, blocks the way across.
 constexpr float Alongside = 7;
 constexpr float Step = 0.1f;
+/// Closer than this, a hazard counts in full: the runner needs about this much road to step aside.
+constexpr float DodgeDistance = 8;
 /// The most a finger moves in one frame, in pixels.
 constexpr float LongestMove = 60;
 
@@ -53,6 +55,12 @@ bool Covers(const Sighting& sighting, float x)
         return std::abs(x - middle) < reach;
     }
     return x > sighting.left + 0.3f && x < sighting.right - 0.3f;
+}
+
+/// A hazard far ahead can still be stepped round later: it must not outweigh a gain close by.
+float Urgency(float distance)
+{
+    return std::exp(-std::max(distance - DodgeDistance, 0.f) / 2);
 }
 
 /// How surely the runner at `x` would touch a hazard that covers it: where no way is clear, the bot still keeps as
@@ -192,7 +200,8 @@ float Bot::ChooseOffset(Player& player) const
             if (sighting.isBoss || !Covers(sighting, x))
                 continue;
             const float weight = Weight(sighting.nearDistance);
-            score += sighting.isHazard ? -1000 * weight * Closeness(sighting, x) : float(sighting.gain) * weight;
+            score += sighting.isHazard ? -1000 * Urgency(sighting.nearDistance) * Closeness(sighting, x)
+                                       : float(sighting.gain) * weight;
         }
         if (score > bestScore + 1e-4f) {
             bestScore = score;

@@ -24,6 +24,8 @@ namespace {
 
 /// Wider than this across, a thing spans the road and leaves nothing to steer for.
 constexpr float RoadSpan = 6.5f;
+/// A thing whose far edge the runner's middle has just passed still touches the runner's body.
+constexpr float Behind = 1.5f;
 /// A junction's node lies on the runner's track to within this.
 constexpr float OnTrack = 0.5f;
 /// Nearer to the runner's own track than this, a thing counts as on it even where another road runs close by.
@@ -106,7 +108,7 @@ public:
     {
         RoadAhead ahead;
         std::optional<ForkAt> fork = NextFork();
-        ahead.road = Along(_own, _distance, 0, fork ? fork->fork.distance : _reach);
+        ahead.road = Along(_own, _distance, -Behind, fork ? fork->fork.distance : _reach);
         if (fork) {
             for (std::size_t i = 0; i < fork->fork.branches.size(); ++i) {
                 const Way& way = fork->ways[i];
