@@ -7,6 +7,7 @@
 #include "gameplay/gates/Gate.h"
 #include "gameplay/objects/BibleCollectable.h"
 #include "gameplay/objects/ObstacleBase.h"
+#include "gameplay/objects/PitchforkObstacle.h"
 #include "gameplay/track/JunctionSwitch.h"
 #include "platform/Physics.h"
 #include "platform/Spline.h"
@@ -22,7 +23,8 @@ using namespace Orvane;
 
 namespace {
 
-/// Wider than this across, a thing spans the road and leaves nothing to steer for.
+/// Wider than this across, a thing that gives spans the road and leaves nothing to steer for. A hazard is kept
+/// however wide: a pitchfork's handle reaches far beyond the road.
 constexpr float RoadSpan = 6.5f;
 /// A thing whose far edge the runner's middle has just passed still touches the runner's body.
 constexpr float Behind = 1.5f;
@@ -45,6 +47,7 @@ struct Thing {
     const GameObject* object = nullptr;
     const SplineTrack* track = nullptr;
     Sighting kind;
+    std::optional<Vector3> reaches;
 };
 
 float DistanceTo(const SplineTrack& track, Vector3 point)
@@ -52,9 +55,9 @@ float DistanceTo(const SplineTrack& track, Vector3 point)
     return Distance(track.EvaluatePosition(track.Project(point)), point);
 }
 
-/// The stretch that the colliders of `object` cover on `track`, counted from `origin` along it; with
-/// `reachesItsPlace`, as far as the object's own place too, which a thing that stabs or swings reaches in its turn.
-Stretch Measure(const GameObject& object, const SplineTrack& track, float origin, bool reachesItsPlace)
+/// The stretch that the colliders of `object` cover on `track`, counted from `origin` along it, and as far as
+/// `reaches`, when a thing that stabs will get there in its turn.
+Stretch Measure(const GameObject& object, const SplineTrack& track, float origin, std::optional<Vector3> reaches)
 {
     Stretch stretch;
     std::vector<Vector3> corners;
@@ -65,10 +68,8 @@ Stretch Measure(const GameObject& object, const SplineTrack& track, float origin
         corners.insert(corners.end(), {Vector3(low.x, 0, low.z), Vector3(low.x, 0, high.z), Vector3(high.x, 0, low.z),
                                        Vector3(high.x, 0, high.z)});
     }
-    if (reachesItsPlace && !corners.empty()) {
-        const Vector3 place = object.GetTransform().Position();
-        corners.emplace_back(place.x, 0, place.z);
-    }
+    if (reaches && !corners.empty())
+        corners.emplace_back(reaches->x, 0, reaches->z);
     for (const Vector3 corner : corners) {
         const double percent = track.Project(corner);
         const SplineSample sample = track.Evaluate(percent);
@@ -95,13 +96,13 @@ public:
             _tracks.push_back(track.Get());
     }
 
-    void Add(const GameObject& object, Sighting kind)
+    void Add(const GameObject& object, Sighting kind, std::optional<Vector3> reaches = std::nullopt)
     {
         const Vector3 position = object.GetTransform().Position();
         // Far beyond what the runner can see, whatever the road's bends.
         if (Distance(position, _position) > _sight + 20)
             return;
-        _things.push_back({&object, NearestTrack(position), kind});
+        _things.push_back({&object, NearestTrack(position), kind, reaches});
     }
 
     RoadAhead Look() const
@@ -149,11 +150,10 @@ private:
         for (const Thing& thing : _things) {
             if (thing.track != &track)
                 continue;
-            const Stretch stretch =
-                Measure(*thing.object, track, origin, thing.kind.isHazard && thing.kind.strength == 0);
+            const Stretch stretch = Measure(*thing.object, track, origin, thing.reaches);
             if (stretch.IsEmpty() || stretch.farDistance < from || stretch.nearDistance > to)
                 continue;
-            if (!thing.kind.isBoss && stretch.right - stretch.left > RoadSpan)
+            if (!thing.kind.isBoss && !thing.kind.isHazard && stretch.right - stretch.left > RoadSpan)
                 continue;
             Sighting sighting = thing.kind;
             sighting.nearDistance = stretch.nearDistance;
@@ -232,8 +232,12 @@ RoadAhead LookAhead(Player& player, float reach, float sight)
         else
             viewer.Add(enemy->GetGameObject(), {.isHazard = true, .strength = strength});
     }
-    for (const Ref<ObstacleBase>& obstacle : FindComponents<ObstacleBase>())
-        viewer.Add(obstacle->GetGameObject(), {.isHazard = true});
+    for (const Ref<ObstacleBase>& obstacle : FindComponents<ObstacleBase>()) {
+        // A pitchfork stabs from beside the road as far as the place it was put, which its fork's holder marks.
+        const Transform* holder = obstacle.As<PitchforkObstacle>() ? obstacle->GetTransform().Parent() : nullptr;
+        viewer.Add(obstacle->GetGameObject(), {.isHazard = true},
+                   holder ? std::optional(holder->Position()) : std::nullopt);
+    }
     for (const Ref<BibleCollectable>& pickup : FindComponents<BibleCollectable>()) {
         if (pickup->IsCollideable())
             viewer.Add(pickup->GetGameObject(), {.gain = pickup->impactValue});
