@@ -28,6 +28,8 @@ namespace {
 constexpr float RoadSpan = 6.5f;
 /// A thing whose far edge the runner's middle has just passed still touches the runner's body.
 constexpr float Behind = 1.5f;
+/// Farther than this behind the runner, straight back, nothing on the road matters any more.
+constexpr float BehindView = 15;
 /// A junction's node lies on the runner's track to within this.
 constexpr float OnTrack = 0.5f;
 /// Nearer to the runner's own track than this, a thing counts as on it even where another road runs close by.
@@ -70,10 +72,17 @@ Stretch Measure(const GameObject& object, const SplineTrack& track, float origin
     }
     if (reaches && !corners.empty())
         corners.emplace_back(reaches->x, 0, reaches->z);
+    if (corners.empty())
+        return stretch;
+    // Measured from the track at the thing's middle: a thing is small beside the road's bends.
+    Vector3 middle{0, 0, 0};
+    for (const Vector3 corner : corners)
+        middle += corner / float(corners.size());
+    const double percent = track.Project(middle);
+    const SplineSample sample = track.Evaluate(percent);
+    const float at = float(track.DistanceAt(percent)) - origin;
     for (const Vector3 corner : corners) {
-        const double percent = track.Project(corner);
-        const SplineSample sample = track.Evaluate(percent);
-        const float along = float(track.DistanceAt(percent)) - origin;
+        const float along = at + Dot(corner - sample.position, sample.forward);
         const float across = Dot(corner - sample.position, sample.right);
         stretch.nearDistance = std::min(stretch.nearDistance, along);
         stretch.farDistance = std::max(stretch.farDistance, along);
@@ -90,7 +99,8 @@ public:
           _reach(reach),
           _sight(sight),
           _distance(float(_own.DistanceAt(player.SplineFollower().Percent()))),
-          _position(player.GetTransform().Position())
+          _position(player.GetTransform().Position()),
+          _forward(player.GetTransform().Forward())
     {
         for (const Ref<SplineTrack>& track : FindComponents<SplineTrack>())
             _tracks.push_back(track.Get());
@@ -99,8 +109,9 @@ public:
     void Add(const GameObject& object, Sighting kind, std::optional<Vector3> reaches = std::nullopt)
     {
         const Vector3 position = object.GetTransform().Position();
-        // Far beyond what the runner can see, whatever the road's bends.
-        if (Distance(position, _position) > _sight + 20)
+        // Far beyond what the runner can see, whatever the road's bends, or well behind it.
+        const Vector3 offset = position - _position;
+        if (Length(offset) > _sight + 20 || Dot(offset, _forward) < -BehindView)
             return;
         _things.push_back({&object, NearestTrack(position), kind, reaches});
     }
@@ -204,6 +215,7 @@ private:
     float _sight;
     float _distance = 0;
     Vector3 _position;
+    Vector3 _forward;
     std::vector<const SplineTrack*> _tracks;
     std::vector<Thing> _things;
 };
