@@ -55,7 +55,7 @@ void BuildGameScene(Engine::Scene& scene)
         Engine::Resources::Load<LevelSystem::LevelSetup>("VyraLevelSetup");
 
     Engine::GameObject& menus = scene.CreateObject("Menus");
-    menus.AddComponent<Engine::Ui::CanvasScaler>();
+    menus.AddComponent<Engine::Ui::CanvasScaler>().screenMatchMode = Engine::Ui::CanvasScaler::ScreenMatchMode::Expand;
     menus.AddComponent<Engine::Ui::Canvas>();
     menus.AddComponent<MenuSystem::MenuService>();
     HomeMenuTemplate().Instantiate(menus.GetTransform());
@@ -66,12 +66,13 @@ void BuildGameScene(Engine::Scene& scene)
 
     // Over the menus, so that a level's bubble shows while it is played; it goes with the level.
     Engine::GameObject& tutorials = scene.CreateObject("Tutorials");
-    tutorials.AddComponent<Engine::Ui::CanvasScaler>();
+    tutorials.AddComponent<Engine::Ui::CanvasScaler>().screenMatchMode =
+        Engine::Ui::CanvasScaler::ScreenMatchMode::Expand;
     tutorials.AddComponent<Engine::Ui::Canvas>().sortingOrder = 1;
     tutorials.AddComponent<TutorialSystem::TutorialService>().handTutorialPrefabs = TutorialTemplates();
 
     Engine::GameObject& hud = scene.CreateObject("Hud");
-    hud.AddComponent<Engine::Ui::CanvasScaler>();
+    hud.AddComponent<Engine::Ui::CanvasScaler>().screenMatchMode = Engine::Ui::CanvasScaler::ScreenMatchMode::Expand;
     hud.AddComponent<Engine::Ui::Canvas>().sortingOrder = 10;
     SettingsButtonTemplate().Instantiate(hud.GetTransform());
 
