@@ -2,11 +2,14 @@
 
 #include "content/menus/MenuParts.h"
 #include "platform/Json.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+
+#include <bit>
 
 namespace Orvane::Content {
 
@@ -38,6 +41,9 @@ std::vector<Ref<ParticleSystem>> AddConfetti(GameObject& menu)
     const Ref<GameObject> camera = InterfaceCamera(menu.GetScene());
     if (!camera)
         return systems;
+    // On the first layer that the camera draws, which the world's camera leaves out.
+    const LayerMask mask = camera->GetComponent<Camera>()->cullingMask;
+    const int layer = mask ? std::countr_zero(mask) : 0;
     const Json& look = MenuTuning()->at("confetti");
     const auto material = std::make_shared<Material>(MaterialKind::Transparent);
     for (const float side : {-1.f, 1.f}) {
@@ -45,7 +51,7 @@ std::vector<Ref<ParticleSystem>> AddConfetti(GameObject& menu)
         place.x *= side;
         for (const Json& color : look.at("colors")) {
             GameObject& object = camera->CreateChild("Confetti", place);
-            object.SetLayer(camera->Layer());
+            object.SetLayer(layer);
             // Up and in, towards the middle of the screen.
             object.GetTransform().SetLocalEulerAngles(
                 {-look.at("pitch").get<float>(), side * -look.at("yaw").get<float>(), 0});

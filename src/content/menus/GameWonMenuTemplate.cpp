@@ -30,16 +30,18 @@ Engine::Template<GameWonMenu> GameWonMenuTemplate()
                 AddFade(root, "menu");
                 // Light enough that the confetti, drawn with the world beneath the menus, shows through.
                 Shade(root, MenuColor("wonShade"));
-                Title(root, "Title", MenuText("won"), 50, {0.5f, 0.5f}, {0, 290}, {520, 80});
-                Star(root, "LeftStar", {-120, 175}, 96, 16);
-                Star(root, "RightStar", {120, 175}, 96, -16);
-                Star(root, "MiddleStar", {0, 200}, 124, 0);
-                Engine::Ui::Image& glow = Picture(root, "Glow", {0.5f, 0.5f}, {0, 0}, {300, 300});
+                Title(root, "Title", MenuText("won"), 50, {0.5f, 0.5f}, {0, 235}, {520, 76});
+                Star(root, "LeftStar", {-118, 118}, 88, 16);
+                Star(root, "RightStar", {118, 118}, 88, -16);
+                Star(root, "MiddleStar", {0, 138}, 112, 0);
+                Engine::Ui::Image& glow = Picture(root, "Glow", {0.5f, 0.5f}, {0, -60}, {290, 290});
                 glow.SetSprite("circle");
                 glow.SetColor(MenuColor("glow"));
                 menu.emojis = MenuEmojis("won");
-                // At the centre: the menu bobs it about its own middle.
-                menu.emojiImage = Picture(root, "Emoji", {0.5f, 0.5f}, {0, 0}, {200, 200});
+                // The menu bobs it about its holder's middle.
+                GameObject& holder = root.CreateChild("EmojiHolder");
+                Place(holder, {0.5f, 0.5f}, {0, -72}, {0, 0});
+                menu.emojiImage = Picture(holder, "Emoji", {0.5f, 0.5f}, {0, 0}, {190, 190});
                 menu.conffeties = AddConfetti(root);
                 return menu;
             }};

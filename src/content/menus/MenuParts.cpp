@@ -148,7 +148,12 @@ Ui::Text& Ribbon(GameObject& card, const std::string& text, Engine::Color color,
     band.SetType(Ui::Image::Type::Sliced);
     band.SetColor(color);
     band.SetRaycastTarget(false);
-    return Title(ribbon, "Title", text, 44, {0.5f, 0.5f}, {0, 4}, {width - 40, 70});
+    // One line: a long title takes a smaller size rather than a second line.
+    Ui::Text& title = Title(ribbon, "Title", text, 44, {0.5f, 0.5f}, {0, 4}, {width - 40, 70});
+    title.SetWordWrapping(false);
+    if (const float wide = title.PreferredSize().x; wide > width - 40)
+        title.SetFontSize(title.FontSize() * (width - 40) / wide);
+    return title;
 }
 
 Ui::Image& Chip(GameObject& parent, std::string name, Vector2 anchor, Vector2 offset, Vector2 size)
