@@ -1,17 +1,5 @@
-#include "ApplicationTest.h"
-#include "framework/VyraFramework.h"
-#include "framework/VyraFrameworkHandler.h"
-#include "framework/popup/UpdatePopup.h"
-#include "framework/popup/VyraPopupHandler.h"
+#include "ScreenTour.h"
 #include "interface/buttons/BaseButton.h"
-#include "interface/popups/LoadingPopup.h"
-#include "interface/popups/NoInternetPopup.h"
-#include "interface/popups/PopupService.h"
-#include "interface/popups/SettingsPopup.h"
-#include "levels/menus/GameFailMenu.h"
-#include "levels/menus/GameWonMenu.h"
-#include "levels/menus/HomeMenu.h"
-#include "levels/menus/PauseMenu.h"
 #include "platform/Application.h"
 #include "platform/Ui.h"
 
@@ -77,9 +65,9 @@ bool IsWithin(const Transform& transform, const Transform& root)
 }
 
 /// Every screen of the game, laid out at the sizes of the phones and tablets it is made for.
-class ScreenLayout : public ApplicationTest, public ::testing::WithParamInterface<Vector2Int> {
+class ScreenLayout : public ScreenTour, public ::testing::WithParamInterface<Vector2Int> {
 protected:
-    ScreenLayout() { settings.device.screenSize = GetParam(); }
+    ScreenLayout() : ScreenTour(GetParam()) {}
 
     /// The texts with something to say and the buttons that can be seen, on the overlay canvases. A text fits its
     /// rectangle, or it would be cut or spill over what lies beside it.
@@ -144,70 +132,11 @@ protected:
             }
         }
     }
-
-    template <class T>
-    void ExpectPopupTidy(const std::string& screen)
-    {
-        const auto popups = Vyra::GetService<PopupSystem::PopupService>();
-        popups->Show<T>();
-        ASSERT_TRUE(RunUntil([&] { return popups->IsVisible<T>() && PanelsAreSettled(); }, 3)) << screen;
-        ExpectTidy(screen, &popups->Get<T>()->GetTransform());
-        popups->HideAll();
-        Advance(0.5);
-    }
-
-    template <class T>
-    [[nodiscard]] bool RunUntilMenuSettles()
-    {
-        return RunUntil([] { return FindComponent<T>() && FindComponent<T>()->IsVisible() && PanelsAreSettled(); }, 5);
-    }
-
-    [[nodiscard]] bool RunUntilPlaying()
-    {
-        return RunUntil([] { return Game() && Game()->IsGamePlaying() && PanelsAreSettled(); }, 10);
-    }
 };
 
 TEST_P(ScreenLayout, KeepsEveryScreenOnTheScreenWithNothingOverlapping)
 {
-    ASSERT_TRUE(RunUntilReady());
-    // It starts the game by itself a moment after it has faded in.
-    ASSERT_TRUE(RunUntil([] { return FindComponent<MenuSystem::HomeMenu>()->IsVisible(); }, 1));
-    ExpectTidy("home");
-
-    ASSERT_TRUE(RunUntilPlaying());
-    Advance(1);
-    ExpectTidy("gameplay");
-
-    ExpectPopupTidy<PopupSystem::SettingsPopup>("settings");
-    ExpectPopupTidy<PopupSystem::NoInternetPopup>("no internet");
-    ExpectPopupTidy<PopupSystem::LoadingPopup>("loading");
-
-    Framework::Popup::VyraPopupHandler& frameworkPopups = *Framework::VyraFramework::FrameworkHandler()->PopupHandler();
-    frameworkPopups.Show<Framework::Main::Scripts::Popup::UpdatePopup>(0);
-    Advance(1);
-    const auto update = FindComponent<Framework::Main::Scripts::Popup::UpdatePopup>();
-    ASSERT_TRUE(update);
-    ExpectTidy("update", &update->GetTransform());
-    frameworkPopups.CloseAllPopups();
-    Advance(1);
-
-    Game()->PauseGame();
-    ASSERT_TRUE(RunUntilMenuSettles<MenuSystem::PauseMenu>());
-    ExpectTidy("pause");
-    Game()->ResumeGame();
-    ASSERT_TRUE(RunUntilPlaying());
-
-    // The won menu reloads the game 1.75 s after it appears; it has settled long before.
-    Game()->WinGame();
-    Advance(0.6);
-    ExpectTidy("won");
-
-    ASSERT_TRUE(RunUntilReady());
-    ASSERT_TRUE(RunUntilPlaying());
-    Game()->FailGame();
-    ASSERT_TRUE(RunUntilMenuSettles<MenuSystem::GameFailMenu>());
-    ExpectTidy("failed");
+    Tour([this](const std::string& screen, const Transform* popup) { ExpectTidy(screen, popup); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLayout,
