@@ -5,12 +5,15 @@
 
 #include <fmt/format.h>
 
+#include <set>
+#include <string_view>
+
 namespace Testing {
 namespace {
 
 using namespace Orvane;
 
-/// A text or a button as the player sees it, in screen pixels.
+/// A text, a button or a plate as the player sees it, in screen pixels.
 struct Element {
     std::string name;
     Rect box;
@@ -94,6 +97,13 @@ protected:
                 return;
             shown.push_back({Describe(button.GetTransform()), box, button.GetTransform()});
         };
+        // The plates of the hud and the stars are as solid as any text.
+        for (const Ref<Ui::Image>& image : FindComponents<Ui::Image>()) {
+            static const std::set<std::string_view> plates{"chip", "button", "round-button", "star"};
+            if (image->GetColor().a > 0.01f && plates.contains(image->SpriteName()) && IsShown(image->GetTransform()))
+                shown.push_back(
+                    {Describe(image->GetTransform()), ScreenBox(image->GetRectTransform()), image->GetTransform()});
+        }
         for (const Ref<Ui::Button>& button : FindComponents<Ui::Button>())
             addButton(*button);
         for (const Ref<ButtonSystem::BaseButton>& button : FindComponents<ButtonSystem::BaseButton>()) {

@@ -8,6 +8,8 @@
 #include "interface/popups/NoInternetPopup.h"
 #include "interface/popups/PopupService.h"
 #include "interface/popups/SettingsPopup.h"
+#include "levels/currency/CurrencyService.h"
+#include "levels/currency/VyraCurrency.h"
 #include "levels/menus/GameFailMenu.h"
 #include "levels/menus/HomeMenu.h"
 #include "levels/menus/PauseMenu.h"
@@ -40,7 +42,12 @@ bool ScreenTour::RunUntilPlaying()
 
 void ScreenTour::Tour(const Visit& visit)
 {
+    // The hundredth level, whose number is the widest that the labels show for a long while.
+    SaveSystem::SaveService::Set<int>("Vyra.LevelService.CurrentLevelNumber", 99);
+    Restart();
     ASSERT_TRUE(RunUntilReady());
+    // A player who has saved up: the coin panel at its widest.
+    Vyra::GetService<CurrencySystem::CurrencyService>()->GetCurrency()->SetCurrency(99999, true);
     // It starts the game by itself a moment after it has faded in.
     ASSERT_TRUE(RunUntil([] { return FindComponent<MenuSystem::HomeMenu>()->IsVisible(); }, 1));
     visit("home", nullptr);

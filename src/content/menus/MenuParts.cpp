@@ -170,9 +170,9 @@ Ui::Image& Chip(GameObject& parent, std::string name, Vector2 anchor, Vector2 of
 
 Ui::Text& LevelChip(GameObject& parent)
 {
-    Ui::Image& chip = Chip(parent, "Level", {0.5f, 1}, {0, -62}, {190, 64});
+    Ui::Image& chip = Chip(parent, "Level", {0.5f, 1}, {0, -62}, {164, 60});
     auto& level = chip.AddComponent<StandardUiComponents::LevelIndicatorHandler>();
-    level.levelText = Title(chip.GetGameObject(), "Text", "", 34, {0.5f, 0.5f}, {0, 2}, {170, 56});
+    level.levelText = Title(chip.GetGameObject(), "Text", "", 32, {0.5f, 0.5f}, {0, 2}, {144, 52});
     return *level.levelText;
 }
 
