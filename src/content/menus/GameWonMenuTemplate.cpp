@@ -2,6 +2,7 @@
 #include "content/menus/MenuParts.h"
 #include "content/menus/MenuTemplates.h"
 #include "content/menus/MenuText.h"
+#include "platform/Tween.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -34,6 +35,14 @@ Engine::Template<GameWonMenu> GameWonMenuTemplate()
                 Star(root, "LeftStar", {-118, 118}, 88, 16);
                 Star(root, "RightStar", {118, 118}, 88, -16);
                 Star(root, "MiddleStar", {0, 138}, 112, 0);
+                // Rays that turn slowly behind the emoji, for as long as the menu lives.
+                Engine::Ui::Image& rays = Picture(root, "Rays", {0.5f, 0.5f}, {0, -60}, {480, 480});
+                rays.SetSprite("rays");
+                rays.SetColor(MenuColor("rays"));
+                Engine::Tweens::LocalRotate(rays.GetTransform(), {0, 0, -360}, MenuNumber("raySeconds"))
+                    .SetRelative()
+                    .SetEase(Engine::Ease::Linear)
+                    .SetLoops(Engine::Tween::Endless, Engine::LoopType::Incremental);
                 Engine::Ui::Image& glow = Picture(root, "Glow", {0.5f, 0.5f}, {0, -60}, {290, 290});
                 glow.SetSprite("circle");
                 glow.SetColor(MenuColor("glow"));
