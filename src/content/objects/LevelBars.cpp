@@ -1,6 +1,6 @@
 #include "content/objects/LevelBars.h"
 
-#include "content/hud/LevelBarLook.h"
+#include "content/hud/LevelBarMesh.h"
 #include "content/objects/ObjectTuning.h"
 #include "content/objects/Parts.h"
 #include "gameplay/bars/EnemyProgressBar.h"

@@ -1,4 +1,4 @@
-#include "content/hud/LevelBarLook.h"
+#include "content/hud/LevelBarMesh.h"
 
 #include "content/menus/MenuParts.h"
 #include "platform/Json.h"
