@@ -77,7 +77,7 @@ void ScreenTour::Tour(const Visit& visit)
 
     // The won menu reloads the game 1.75 s after it appears; it has settled long before.
     Game()->WinGame();
-    Advance(0.6);
+    Advance(0.9);
     visit("won", nullptr);
 
     ASSERT_TRUE(RunUntilReady());

@@ -2,6 +2,7 @@
 #include "content/menus/MenuParts.h"
 #include "content/menus/MenuTemplates.h"
 #include "content/menus/MenuText.h"
+#include "content/menus/PopIn.h"
 #include "platform/Tween.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
@@ -14,11 +15,12 @@ using MenuSystem::GameWonMenu;
 
 namespace {
 
-void Star(GameObject& root, std::string name, Engine::Vector2 offset, float size, float tilt)
+Engine::Ref<Engine::Transform> Star(GameObject& root, std::string name, Engine::Vector2 offset, float size, float tilt)
 {
     Engine::Ui::Image& star = Picture(root, std::move(name), {0.5f, 0.5f}, offset, {size, size});
     star.SetSprite("star");
     star.GetTransform().SetLocalEulerAngles({0, 0, tilt});
+    return star.GetTransform();
 }
 
 } // namespace
@@ -32,9 +34,10 @@ Engine::Template<GameWonMenu> GameWonMenuTemplate()
                 // Light enough that the confetti, drawn with the world beneath the menus, shows through.
                 Shade(root, MenuColor("wonShade"));
                 Title(root, "Title", MenuText("won"), 50, {0.5f, 0.5f}, {0, 235}, {520, 76});
-                Star(root, "LeftStar", {-118, 118}, 88, 16);
-                Star(root, "RightStar", {118, 118}, 88, -16);
-                Star(root, "MiddleStar", {0, 138}, 112, 0);
+                auto& stars = root.AddComponent<PopIn>();
+                stars.targets = {Star(root, "LeftStar", {-118, 118}, 88, 16),
+                                 Star(root, "MiddleStar", {0, 138}, 112, 0),
+                                 Star(root, "RightStar", {118, 118}, 88, -16)};
                 // Rays that turn slowly behind the emoji, for as long as the menu lives.
                 Engine::Ui::Image& rays = Picture(root, "Rays", {0.5f, 0.5f}, {0, -60}, {480, 480});
                 rays.SetSprite("rays");
