@@ -30,7 +30,8 @@ void BuildCameras(Engine::Scene& scene)
     Engine::GameObject& main = scene.CreateObject("Main Camera", {0, 6, -9});
     main.SetTag("MainCamera");
     main.GetTransform().SetLocalEulerAngles({25, 0, 0});
-    main.AddComponent<Engine::Camera>();
+    // Everything but what only the interface camera draws.
+    main.AddComponent<Engine::Camera>().cullingMask = Engine::AllLayers & ~Engine::MaskOf(InterfaceLayer);
     main.AddComponent<Engine::CameraBrain>();
 
     Engine::GameObject& ui = scene.CreateObject("UI Camera");
