@@ -31,7 +31,8 @@ void BuildCameras(Engine::Scene& scene)
     Engine::GameObject& main = scene.CreateObject("Main Camera", {0, 6, -9});
     main.SetTag("MainCamera");
     main.GetTransform().SetLocalEulerAngles({25, 0, 0});
-    main.AddComponent<Engine::Camera>();
+    // Everything but what only the interface camera draws.
+    main.AddComponent<Engine::Camera>().cullingMask = Engine::AllLayers & ~Engine::MaskOf(InterfaceLayer);
     main.AddComponent<Engine::CameraBrain>();
 
     Engine::GameObject& ui = scene.CreateObject("UI Camera");
@@ -56,7 +57,7 @@ void BuildGameScene(Engine::Scene& scene)
         Engine::Resources::Load<LevelSystem::LevelSetup>("VyraLevelSetup");
 
     Engine::GameObject& menus = scene.CreateObject("Menus");
-    menus.AddComponent<Engine::Ui::CanvasScaler>();
+    menus.AddComponent<Engine::Ui::CanvasScaler>().screenMatchMode = Engine::Ui::CanvasScaler::ScreenMatchMode::Expand;
     menus.AddComponent<Engine::Ui::Canvas>();
     menus.AddComponent<MenuSystem::MenuService>();
     HomeMenuTemplate().Instantiate(menus.GetTransform());
@@ -67,12 +68,13 @@ void BuildGameScene(Engine::Scene& scene)
 
     // Over the menus, so that a level's bubble shows while it is played; it goes with the level.
     Engine::GameObject& tutorials = scene.CreateObject("Tutorials");
-    tutorials.AddComponent<Engine::Ui::CanvasScaler>();
+    tutorials.AddComponent<Engine::Ui::CanvasScaler>().screenMatchMode =
+        Engine::Ui::CanvasScaler::ScreenMatchMode::Expand;
     tutorials.AddComponent<Engine::Ui::Canvas>().sortingOrder = 1;
     tutorials.AddComponent<TutorialSystem::TutorialService>().handTutorialPrefabs = TutorialTemplates();
 
     Engine::GameObject& hud = scene.CreateObject("Hud");
-    hud.AddComponent<Engine::Ui::CanvasScaler>();
+    hud.AddComponent<Engine::Ui::CanvasScaler>().screenMatchMode = Engine::Ui::CanvasScaler::ScreenMatchMode::Expand;
     hud.AddComponent<Engine::Ui::Canvas>().sortingOrder = 10;
     SettingsButtonTemplate().Instantiate(hud.GetTransform());
 
