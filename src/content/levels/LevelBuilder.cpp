@@ -1,7 +1,12 @@
 #include "content/levels/LevelBuilder.h"
 
+#include "content/levels/DeathCameraAim.h"
+#include "content/levels/GroundShadows.h"
+#include "content/levels/RoadColliders.h"
 #include "content/levels/RoadMesh.h"
+#include "content/levels/Scenery.h"
 #include "content/levels/TrackObjects.h"
+#include "content/levels/WorldLook.h"
 #include "content/objects/ObjectTuning.h"
 #include "content/objects/Parts.h"
 #include "content/objects/StateAssets.h"
@@ -28,14 +33,19 @@ struct CameraPose {
     const char* name;
     Vector3 followOffset;
     Vector3 lookAtOffset;
+    float fieldOfView;
 };
 
-/// In the rig's index order: run, finish, start, death.
+/// In the rig's index order: run, finish, start, death. The run camera keeps the runner in the lower third and looks
+/// far enough ahead that a gate's or an enemy's number reads two seconds before the runner gets there; the start
+/// camera stands close behind the runner, so that the blend to the run camera is a short pull back and never swings
+/// round through the scenery; the finish camera comes down behind the runner's shoulder, below the arch's banner, so
+/// that it passes through the arch and never through a pillar.
 constexpr std::array<CameraPose, 4> RigCameras{{
-    {"RunCamera", {0, 7, -10}, {0, 1, 6}},
-    {"FinishCamera", {0, 3, 7}, {0, 1, 0}},
-    {"StartCamera", {0, 4, 9}, {0, 1, 0}},
-    {"DeathCamera", {0, 12, -8}, {0, 0, 2}},
+    {"RunCamera", {0, 7.5f, -9.5f}, {0, 0.5f, 12}, 55},
+    {"FinishCamera", {2.8f, 3.4f, -5.5f}, {0, 1.3f, 1}, 55},
+    {"StartCamera", {1.2f, 3.2f, -5.5f}, {0, 1.4f, 3}, 55},
+    {"DeathCamera", {0, 12, -10.5f}, {0, 0, 0}, 60},
 }};
 
 bool SpansTheRoad(ObjectKind kind)
@@ -94,9 +104,22 @@ void BuildRig(GameObject& root, GameManager& manager)
         camera.followOffset = pose.followOffset;
         camera.lookAt = rigObject.GetTransform();
         camera.lookAtOffset = pose.lookAtOffset;
+        camera.fieldOfView = pose.fieldOfView;
         rig.virtualCameras.emplace_back(camera);
     }
+    // The death camera keeps the runner's body in view, wherever the death throws it.
+    VirtualCamera& death = *rig.virtualCameras[3];
+    death.AddComponent<Content::DeathCameraAim>();
     manager.CameraFollower = rig;
+}
+
+/// The same level always has the same land about it.
+std::uint32_t ScenerySeed(std::string_view id)
+{
+    std::uint32_t seed = 2166136261u;
+    for (const char c : id)
+        seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
+    return seed;
 }
 
 } // namespace
@@ -124,14 +147,29 @@ std::vector<std::vector<Vector3>> JoinedTracks(const LevelFile& level)
 GameManager& BuildLevel(GameObject& root, const LevelFile& level, const Template<Player>& player)
 {
     std::vector<std::vector<Vector3>> joined = JoinedTracks(level);
+    const Content::Palette& palette = Content::PaletteFor(level.id);
+    Content::ApplyLook(root, palette);
     GameObject& tracksObject = root.CreateChild("Tracks");
     std::vector<Ref<SplineTrack>> tracks;
+    std::vector<const SplineTrack*> shapes;
+    const float roadWidth = Content::Tuning().roadWidth;
     for (std::size_t i = 0; i < level.tracks.size(); ++i) {
         auto& track = tracksObject.CreateChild(level.tracks[i].name).AddComponent<SplineTrack>();
         track.SetPoints(joined[i]);
-        Content::Parts::Solid(track.GetTransform(), "Road", Content::RoadMesh(track, Content::Tuning().roadWidth), {});
         tracks.emplace_back(track);
+        shapes.push_back(&track);
     }
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        std::vector<const SplineTrack*> others = shapes;
+        others.erase(others.begin() + std::ptrdiff_t(i));
+        SplineTrack& track = *tracks[i];
+        GameObject& road = Content::Parts::Solid(track.GetTransform(), "Road",
+                                                 Content::RoadMesh(track, roadWidth, palette, others, int(i)), {});
+        Content::AddRoadColliders(road, track, roadWidth);
+    }
+    Content::AddGroundCollider(root);
+    root.CreateChild("Shadows").AddComponent<Content::GroundShadows>();
+    Content::BuildScenery(root, shapes, palette, ScenerySeed(level.id));
     const auto trackNamed = [&](std::string_view name) { return tracks[IndexOf(level, name)]; };
 
     auto& manager = root.AddComponent<GameManager>();

@@ -1,5 +1,6 @@
 #include "content/levels/RoadMesh.h"
 
+#include "content/levels/Palette.h"
 #include "platform/Spline.h"
 #include "platform/math/Color.h"
 #include "platform/render/Mesh.h"
@@ -16,15 +17,15 @@ namespace {
 
 /// Road between two cross-sections: short enough that a bend looks smooth.
 constexpr double SectionLength = 1;
-/// The surface lies a little below the track, so that what stands on the track is never buried in it.
-constexpr float SurfaceHeight = -0.02f;
-constexpr float KerbWidth = 0.35f;
+/// Sections to a tile of one tone, and to a stripe of the kerb.
+constexpr int TileSections = 2;
+constexpr int StripeSections = 1;
 constexpr float KerbHeight = 0.2f;
-/// The kerb's outer face reaches below the ground, so that no gap shows under it on a slope.
-constexpr float KerbDepth = 0.5f;
-
-constexpr Color Asphalt{0.24f, 0.26f, 0.3f, 1};
-constexpr Color Kerb{0.92f, 0.92f, 0.94f, 1};
+constexpr float LineWidth = 0.16f;
+/// From the road's edge to the line's outer side.
+constexpr float LineInset = 0.3f;
+/// The line sits on the surface, a hair above it so that the two never fight.
+constexpr float LineLift = 0.005f;
 
 class Builder {
 public:
@@ -45,10 +46,83 @@ public:
     std::vector<std::uint32_t> indices;
 };
 
+/// The tiles pass under the runner; the light shading at their far edge reads as a seam between slabs.
+void Surface(Builder& road, const SplineSample& from, const SplineSample& to, float half, float y, Color tone,
+             Color line, bool hasLines)
+{
+    const auto at = [](const SplineSample& sample, float across, float height) {
+        return sample.Offset({across, height});
+    };
+    // Seen from above, left to right is clockwise when taken up the near edge and down the far one.
+    const auto strip = [&](float left, float right, float height, Color color) {
+        road.Quad(at(from, left, height), at(to, left, height), at(to, right, height), at(from, right, height), color);
+    };
+    strip(-half, half, y, tone);
+    if (!hasLines)
+        return;
+    const float outer = half - LineInset;
+    strip(-outer, -outer + LineWidth, y + LineLift, line);
+    strip(outer - LineWidth, outer, y + LineLift, line);
+}
+
+void Kerb(Builder& road, const SplineSample& from, const SplineSample& to, float half, float side, Color color)
+{
+    const auto at = [](const SplineSample& sample, float across, float height) {
+        return sample.Offset({across, height});
+    };
+    const float inner = side * half;
+    const float outer = side * (half + RoadKerbWidth);
+    const float low = std::min(inner, outer);
+    const float high = std::max(inner, outer);
+    road.Quad(at(from, low, KerbHeight), at(to, low, KerbHeight), at(to, high, KerbHeight), at(from, high, KerbHeight),
+              color);
+    // The face towards the road, and the face away from it, a shade darker as a side in the light is.
+    const Color face{color.r * 0.85f, color.g * 0.85f, color.b * 0.85f, 1};
+    const float facing = side < 0 ? high : low;
+    const float away = side < 0 ? low : high;
+    const bool innerFacesRight = side < 0;
+    const std::array<std::pair<float, bool>, 2> faces{{{facing, innerFacesRight}, {away, !innerFacesRight}}};
+    for (const auto& [across, facesRight] : faces) {
+        const float bottom = across == away ? -RoadKerbDepth : RoadSurfaceHeight;
+        if (facesRight)
+            road.Quad(at(from, across, bottom), at(from, across, KerbHeight), at(to, across, KerbHeight),
+                      at(to, across, bottom), face);
+        else
+            road.Quad(at(to, across, bottom), at(to, across, KerbHeight), at(from, across, KerbHeight),
+                      at(from, across, bottom), face);
+    }
+}
+
+/// The centre lines of the other roads, to tell where this one runs over them.
+class OtherRoads {
+public:
+    explicit OtherRoads(const std::vector<const SplineTrack*>& tracks)
+    {
+        for (const SplineTrack* track : tracks) {
+            const double length = track->Length();
+            for (double d = 0; d <= length; d += SectionLength / 2)
+                _points.push_back(track->Evaluate(track->PercentAt(d)).position);
+        }
+    }
+
+    bool Covers(Vector3 point, float reach) const
+    {
+        return std::any_of(_points.begin(), _points.end(),
+                           [&](Vector3 p) { return glm::length(Vector2(p.x - point.x, p.z - point.z)) < reach; });
+    }
+
+private:
+    std::vector<Vector3> _points;
+};
+
 } // namespace
 
-std::shared_ptr<Mesh> RoadMesh(const SplineTrack& track, float width)
+std::shared_ptr<Mesh> RoadMesh(const SplineTrack& track, float width, const Palette& palette,
+                               const std::vector<const SplineTrack*>& others, int layer)
 {
+    const OtherRoads otherRoads(others);
+    // Deep enough apart that the depth buffer tells the two surfaces apart, close enough that no one sees a step.
+    const float surface = RoadSurfaceHeight - 0.006f * float(layer);
     const double length = track.Length();
     const int sections = std::max(1, int(std::ceil(length / SectionLength)));
     std::vector<SplineSample> samples;
@@ -59,35 +133,19 @@ std::shared_ptr<Mesh> RoadMesh(const SplineTrack& track, float width)
     const float half = width / 2;
     Builder road;
     for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
+        const int section = int(i);
+        const Color tone = (section / TileSections) % 2 ? palette.roadTile : palette.road;
         const SplineSample& from = samples[i];
         const SplineSample& to = samples[i + 1];
-        const auto at = [](const SplineSample& sample, float across, float height) {
-            return sample.Offset({across, height});
+        const auto isCovered = [&](float across, float reach) {
+            return otherRoads.Covers((from.Offset({across, 0}) + to.Offset({across, 0})) / 2.f, reach);
         };
-        // Seen from above, left to right is clockwise when taken up the near edge and down the far one.
-        road.Quad(at(from, -half, SurfaceHeight), at(to, -half, SurfaceHeight), at(to, half, SurfaceHeight),
-                  at(from, half, SurfaceHeight), Asphalt);
+        const bool hasLines = !isCovered(-half, half) && !isCovered(half, half);
+        Surface(road, from, to, half, surface, tone, palette.line, hasLines);
+        const Color kerb = (section / StripeSections) % 2 ? palette.kerbStripe : palette.kerb;
         for (const float side : {-1.f, 1.f}) {
-            const float inner = side * half;
-            const float outer = side * (half + KerbWidth);
-            const float low = std::min(inner, outer);
-            const float high = std::max(inner, outer);
-            road.Quad(at(from, low, KerbHeight), at(to, low, KerbHeight), at(to, high, KerbHeight),
-                      at(from, high, KerbHeight), Kerb);
-            // The face towards the road, and the face away from it.
-            const float facing = side < 0 ? high : low;
-            const float away = side < 0 ? low : high;
-            const bool innerFacesRight = side < 0;
-            const std::array<std::pair<float, bool>, 2> faces{{{facing, innerFacesRight}, {away, !innerFacesRight}}};
-            for (const auto& [across, facesRight] : faces) {
-                const float bottom = across == away ? -KerbDepth : SurfaceHeight;
-                if (facesRight)
-                    road.Quad(at(from, across, bottom), at(from, across, KerbHeight), at(to, across, KerbHeight),
-                              at(to, across, bottom), Kerb);
-                else
-                    road.Quad(at(to, across, bottom), at(to, across, KerbHeight), at(from, across, KerbHeight),
-                              at(from, across, bottom), Kerb);
-            }
+            if (!isCovered(side * (half + RoadKerbWidth / 2), half + RoadKerbWidth))
+                Kerb(road, from, to, half, side, kerb);
         }
     }
 

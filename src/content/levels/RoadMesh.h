@@ -1,8 +1,10 @@
 #pragma once
 
-/// The road along a track: a flat surface of the road's width with a low kerb on each edge, in the track's own space.
+/// The road along a track: a surface of the road's width in tiles of two tones, with white lines near its edges and a
+/// striped kerb on each side, in the track's own space. The tiles pass under the runner, which is what shows its speed.
 
 #include <memory>
+#include <vector>
 
 namespace Engine {
 class Mesh;
@@ -11,6 +13,19 @@ class SplineTrack;
 
 namespace Orvane::Content {
 
-std::shared_ptr<Engine::Mesh> RoadMesh(const Engine::SplineTrack& track, float width);
+struct Palette;
+
+/// Where the road's surface lies, below the track: what stands on the track is never buried in it.
+inline constexpr float RoadSurfaceHeight = -0.02f;
+/// The kerb's width beyond the road on each side.
+inline constexpr float RoadKerbWidth = 0.35f;
+/// How far the kerb's outer face reaches below the track: down to the ground.
+inline constexpr float RoadKerbDepth = 0.5f;
+
+/// `others` are the level's other tracks: where a kerb would cross the road of one of them, as where a branch leaves
+/// its track, the kerb is left out. The `layer`th road of a level lies a hair below the one before, so that where two
+/// roads overlap the first one shows.
+std::shared_ptr<Engine::Mesh> RoadMesh(const Engine::SplineTrack& track, float width, const Palette& palette,
+                                       const std::vector<const Engine::SplineTrack*>& others = {}, int layer = 0);
 
 } // namespace Orvane::Content

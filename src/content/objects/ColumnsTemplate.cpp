@@ -24,7 +24,12 @@ void BuildColumn(Transform& group, int index, float x, float width)
     Parts::Trigger(object, {width, tuning.height, 1.2f}, {0, tuning.height / 2, 0});
 
     const float radius = std::min(width * 0.4f, 0.9f);
+    // A metal foot that stays when the tank breaks, and a rim round the tank's top.
+    const Color metal{0.42f, 0.46f, 0.55f, 1};
+    Parts::Solid(object.GetTransform(), "Foot", Shapes::Cylinder(radius * 1.18f, 0.22f, metal, 16), {0, 0.11f, 0});
     GameObject& tank = object.CreateChild("Tank");
+    Parts::Solid(tank.GetTransform(), "Rim", Shapes::Cylinder(radius * 1.08f, 0.16f, metal, 16),
+                 {0, tuning.height + 0.02f, 0});
     Parts::Solid(tank.GetTransform(), "Glass", Shapes::Cylinder(radius, tuning.height, Color::White, 20),
                  {0, tuning.height / 2, 0}, Parts::Transparent(Color{0.8f, 0.9f, 1, 0.25f}));
     const float depth = tuning.height * 0.95f;

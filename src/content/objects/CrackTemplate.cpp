@@ -2,7 +2,9 @@
 #include "content/objects/Parts.h"
 #include "content/objects/TrackObjects.h"
 #include "gameplay/objects/CrackObstacle.h"
+#include "platform/math/Rotation.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Shapes.h"
 
@@ -16,12 +18,29 @@ Template<CrackObstacle> CrackTemplate()
                 const CrackTuning& tuning = Tuning().crack;
                 CrackObstacle& crack = root.AddComponent<CrackObstacle>();
                 Parts::Trigger(root, {tuning.size.x, 1, tuning.size.y}, {0, 0.5f, 0});
-                Parts::Solid(root.GetTransform(), "Hole",
-                             Shapes::Box({tuning.size.x, 0.04f, tuning.size.y}, tuning.color), {0, 0.02f, 0});
-                for (const float side : {-1.f, 1.f})
-                    Parts::Solid(root.GetTransform(), "Edge",
-                                 Shapes::Box({tuning.size.x + 0.3f, 0.08f, 0.15f}, Color{0.35f, 0.2f, 0.1f, 1}),
-                                 {0, 0.04f, side * tuning.size.y / 2});
+                // A jagged hole with a rim that glows from the fire below, and embers drifting up out of it.
+                const auto glowing = std::make_shared<Material>(MaterialKind::Unlit);
+                auto rim = std::make_shared<Mesh>();
+                auto hole = std::make_shared<Mesh>();
+                constexpr int Pieces = 5;
+                for (int i = 0; i < Pieces; ++i) {
+                    const float t = (float(i) + 0.5f) / float(Pieces) - 0.5f;
+                    // Each piece leans and narrows a little, so that the whole reads as a crack, not a box.
+                    const float across = tuning.size.x * (i % 2 ? 0.85f : 1.f);
+                    const float along = tuning.size.y / float(Pieces) * 1.35f;
+                    const Matrix4 place =
+                        Compose({(i % 2 ? 0.15f : -0.12f), 0, t * tuning.size.y}, AngleAxis(i % 2 ? 9.f : -7.f, Up));
+                    rim->Append(*Shapes::Box({across + 0.35f, 0.03f, along + 0.3f}, tuning.flameColor), place);
+                    hole->Append(*Shapes::Box({across, 0.04f, along}, tuning.color), place);
+                }
+                Parts::Solid(root.GetTransform(), "Rim", rim, {0, 0.012f, 0}, glowing);
+                Parts::Solid(root.GetTransform(), "Hole", hole, {0, 0.025f, 0}, glowing);
+                ParticleSystem& embers = Parts::Glow(root.GetTransform(), "Embers", tuning.flameColor, 8, 1.2f, 0.16f);
+                embers.shape = EmitShape::Cone;
+                embers.shapeAngle = 10;
+                embers.shapeRadius = tuning.size.x * 0.4f;
+                embers.GetTransform().SetLocalEulerAngles({-90, 0, 0});
+                embers.gravityModifier = -0.1f;
 
                 // Below the floor until a fall, when it shoots up out of the crack.
                 const auto fire = std::make_shared<Material>(MaterialKind::Additive, tuning.flameColor);

@@ -17,7 +17,7 @@ using namespace Engine;
 namespace {
 
 template <class Bar>
-Bar& AddLevelBar(GameObject& character, float height)
+Bar& AddLevelBar(GameObject& character, float height, float scale)
 {
     const LevelBarTuning& tuning = Tuning().levelBar;
     GameObject& object = character.CreateChild("Level Bar", {0, height, 0});
@@ -25,6 +25,7 @@ Bar& AddLevelBar(GameObject& character, float height)
     bar.maxProgressBarValue = tuning.maxProgressBarValue;
 
     GameObject& root = object.CreateChild("Root");
+    root.GetTransform().SetLocalScale(Vector3(scale));
     bar.progressBarParent = root.GetTransform();
     // The text lies on the background, so hiding the background hides the whole bar.
     GameObject& background = Parts::Solid(root.GetTransform(), "Background",
@@ -39,12 +40,12 @@ Bar& AddLevelBar(GameObject& character, float height)
 
 PlayerProgressBar& AddPlayerLevelBar(GameObject& character, float height)
 {
-    return AddLevelBar<PlayerProgressBar>(character, height);
+    return AddLevelBar<PlayerProgressBar>(character, height, 1);
 }
 
 EnemyProgressBar& AddEnemyLevelBar(GameObject& character, float height)
 {
-    return AddLevelBar<EnemyProgressBar>(character, height);
+    return AddLevelBar<EnemyProgressBar>(character, height, Tuning().levelBar.enemyScale);
 }
 
 } // namespace Orvane::Content

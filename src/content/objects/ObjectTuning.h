@@ -173,13 +173,15 @@ struct LevelBarTuning {
     float textSize = 0.4f;
     int maxProgressBarValue = 9999;
     Engine::Color color = Engine::Color::Black;
+    /// An enemy's bar is larger than the runner's: it is read from far ahead.
+    float enemyScale = 1;
 
     static constexpr auto Fields()
     {
         using Engine::Field;
         return std::tuple{Field("size", &LevelBarTuning::size), Field("textSize", &LevelBarTuning::textSize),
                           Field("maxProgressBarValue", &LevelBarTuning::maxProgressBarValue),
-                          Field("color", &LevelBarTuning::color)};
+                          Field("color", &LevelBarTuning::color), Field("enemyScale", &LevelBarTuning::enemyScale)};
     }
 };
 

@@ -37,6 +37,12 @@ Engine::TextMesh& Label(Engine::Transform& parent, std::string name, std::string
 Engine::ParticleSystem& Burst(Engine::Transform& parent, std::string name, Engine::Color color, int count, float speed,
                               float size);
 
+/// A cone with flat faces on its base at the origin, pointing up (+y): a spike, a tree's crown.
+std::shared_ptr<Engine::Mesh> Cone(float radius, float height, Engine::Color color, int segments = 6);
+
+/// A shower of paper in the festive colours, which plays when asked, with all its colours.
+Engine::ParticleSystem& Confetti(Engine::Transform& parent, std::string name, float spread);
+
 /// A steady stream that plays as soon as its object is active.
 Engine::ParticleSystem& Glow(Engine::Transform& parent, std::string name, Engine::Color color, float rate, float speed,
                              float size);

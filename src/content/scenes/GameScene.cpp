@@ -31,9 +31,14 @@ void BuildCameras(Engine::Scene& scene)
     Engine::GameObject& main = scene.CreateObject("Main Camera", {0, 6, -9});
     main.SetTag("MainCamera");
     main.GetTransform().SetLocalEulerAngles({25, 0, 0});
-    // Everything but what only the interface camera draws.
-    main.AddComponent<Engine::Camera>().cullingMask = Engine::AllLayers & ~Engine::MaskOf(InterfaceLayer);
-    main.AddComponent<Engine::CameraBrain>();
+    // Everything but what only the interface camera draws. The fog hides everything before the far plane, which
+    // spares drawing the far end of a level.
+    Engine::Camera& camera = main.AddComponent<Engine::Camera>();
+    camera.cullingMask = Engine::AllLayers & ~Engine::MaskOf(InterfaceLayer);
+    camera.farClipPlane = 190;
+    // A death is seen at once, before the fail menu comes up over it; the level's rig names its death camera so.
+    main.AddComponent<Engine::CameraBrain>().customBlends.push_back(
+        {std::string(Engine::CameraBrain::AnyCamera), "DeathCamera", {Engine::Ease::InOutSine, 0.7f}});
 
     Engine::GameObject& ui = scene.CreateObject("UI Camera");
     ui.SetTag("UICamera");
