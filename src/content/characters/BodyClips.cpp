@@ -67,165 +67,324 @@ Vector3 HipsAt(float height)
 
 std::shared_ptr<AnimationClip> Idle()
 {
+    // Breathing, with the head and arms a beat behind the chest.
     return ClipBuilder(2, true)
-        .Turn(Bones::Spine, {{0, {0, 0, 0}}, {1, {3, 0, 0}}, {2, {0, 0, 0}}})
-        .Turn(Bones::ArmL, {{0, {0, 0, -4}}, {1, {0, 0, -7}}, {2, {0, 0, -4}}})
-        .Turn(Bones::ArmR, {{0, {0, 0, 4}}, {1, {0, 0, 7}}, {2, {0, 0, 4}}})
+        .Move(Bones::Hips, {{0, Rest}, {1, HipsAt(Bones::HipsHeight - 0.02f)}, {2, Rest}})
+        .Turn(Bones::Spine, {{0, {0, 0, 0}}, {1, {4, 0, 1}}, {2, {0, 0, 0}}})
+        .Turn(Bones::Head, {{0, {-2, 0, -3}}, {0.6f, {-2, 6, -3}}, {1.3f, {2, -4, 4}}, {2, {-2, 0, -3}}})
+        .Turn(Bones::ArmL, {{0, {0, 0, -8}}, {1.2f, {-6, 0, -14}}, {2, {0, 0, -8}}})
+        .Turn(Bones::ArmR, {{0, {0, 0, 8}}, {1.2f, {-6, 0, 14}}, {2, {0, 0, 8}}})
+        .Turn(Bones::LegL, {{0, {0, 0, -3}}, {2, {0, 0, -3}}})
+        .Turn(Bones::LegR, {{0, {0, 0, 3}}, {2, {0, 0, 3}}})
         .Done();
 }
 
 std::shared_ptr<AnimationClip> Run()
 {
-    return ClipBuilder(0.6f, true)
-        .Move(Bones::Hips, {{0, Rest}, {0.15f, HipsAt(0.94f)}, {0.3f, Rest}, {0.45f, HipsAt(0.94f)}, {0.6f, Rest}})
-        .Turn(Bones::Spine, {{0, {8, 0, 0}}, {0.6f, {8, 0, 0}}})
-        .Turn(Bones::LegL, {{0, {-35, 0, 0}}, {0.3f, {35, 0, 0}}, {0.6f, {-35, 0, 0}}})
-        .Turn(Bones::LegR, {{0, {35, 0, 0}}, {0.3f, {-35, 0, 0}}, {0.6f, {35, 0, 0}}})
-        .Turn(Bones::ArmL, {{0, {30, 0, -6}}, {0.3f, {-30, 0, -6}}, {0.6f, {30, 0, -6}}})
-        .Turn(Bones::ArmR, {{0, {-30, 0, 6}}, {0.3f, {30, 0, 6}}, {0.6f, {-30, 0, 6}}})
+    // Two strides: the body drops as each foot lands and rises as it passes, the hips swing with the legs and the
+    // chest and arms against them.
+    constexpr float T = 0.5f;
+    const float low = Bones::HipsHeight - 0.06f;
+    const float high = Bones::HipsHeight + 0.04f;
+    return ClipBuilder(T, true)
+        .Move(Bones::Hips, {{0, HipsAt(low)},
+                            {T / 4, HipsAt(high)},
+                            {T / 2, HipsAt(low)},
+                            {T * 3 / 4, HipsAt(high)},
+                            {T, HipsAt(low)}})
+        .Turn(Bones::Hips, {{0, {6, 10, 0}}, {T / 2, {6, -10, 0}}, {T, {6, 10, 0}}})
+        .Turn(Bones::Spine,
+              {{0, {8, -16, 0}}, {T / 4, {11, 0, 0}}, {T / 2, {8, 16, 0}}, {T * 3 / 4, {11, 0, 0}}, {T, {8, -16, 0}}})
+        .Turn(
+            Bones::Head,
+            {{0, {-10, 8, 0}}, {T / 4, {-14, 0, 0}}, {T / 2, {-10, -8, 0}}, {T * 3 / 4, {-14, 0, 0}}, {T, {-10, 8, 0}}})
+        .Turn(Bones::LegL,
+              {{0, {-50, 0, 0}}, {T / 4, {0, 0, 0}}, {T / 2, {45, 0, 0}}, {T * 3 / 4, {-10, 0, 0}}, {T, {-50, 0, 0}}})
+        .Turn(Bones::LegR,
+              {{0, {45, 0, 0}}, {T / 4, {-10, 0, 0}}, {T / 2, {-50, 0, 0}}, {T * 3 / 4, {0, 0, 0}}, {T, {45, 0, 0}}})
+        .Turn(Bones::ArmL, {{0, {50, 0, -12}}, {T / 2, {-60, 0, -20}}, {T, {50, 0, -12}}})
+        .Turn(Bones::ArmR, {{0, {-60, 0, 20}}, {T / 2, {50, 0, 12}}, {T, {-60, 0, 20}}})
         .Done();
 }
 
 std::shared_ptr<AnimationClip> Attack(int side)
 {
+    // Wind up until 0.1, strike at the hit, carry through past it and settle back.
+    constexpr float Wind = 0.1f;
+    constexpr float Through = 0.32f;
     ClipBuilder clip(AttackLength, false);
     clip.Event(AttackHit, "OnAnimationEventTriggered");
+    clip.Move(Bones::Hips, {{0, Rest},
+                            {Wind, HipsAt(Bones::HipsHeight - 0.07f)},
+                            {AttackHit, HipsAt(Bones::HipsHeight)},
+                            {Through, HipsAt(Bones::HipsHeight - 0.03f)},
+                            {AttackLength, Rest}})
+        .Turn(Bones::LegL, {{0, {0, 0, 0}}, {Wind, {-20, 0, -12}}, {Through, {-10, 0, -10}}, {AttackLength, {0, 0, 0}}})
+        .Turn(Bones::LegR, {{0, {0, 0, 0}}, {Wind, {15, 0, 12}}, {Through, {20, 0, 10}}, {AttackLength, {0, 0, 0}}});
     if (side == 0) {
         clip.Event(AttackHit, "OnForwardAttackTriggered")
-            .Turn(Bones::ArmR, {{0, {0, 0, 6}},
-                                {0.1f, {40, 0, 10}},
-                                {AttackHit, {-95, 0, 0}},
-                                {0.3f, {-95, 0, 0}},
-                                {AttackLength, {0, 0, 6}}})
-            .Turn(Bones::Spine,
-                  {{0, {8, 0, 0}}, {0.1f, {0, 20, 0}}, {AttackHit, {15, -15, 0}}, {AttackLength, {8, 0, 0}}});
+            .Turn(Bones::ArmR, {{0, {0, 0, 8}},
+                                {Wind, {55, 0, 25}},
+                                {AttackHit, {-100, 0, 0}},
+                                {Through, {-105, 0, -5}},
+                                {AttackLength, {0, 0, 8}}})
+            .Turn(Bones::ArmL,
+                  {{0, {0, 0, -8}}, {Wind, {-40, 0, -15}}, {AttackHit, {40, 0, -20}}, {AttackLength, {0, 0, -8}}})
+            .Turn(Bones::Spine, {{0, {0, 0, 0}},
+                                 {Wind, {-6, 25, 0}},
+                                 {AttackHit, {18, -20, 0}},
+                                 {Through, {22, -25, 0}},
+                                 {AttackLength, {0, 0, 0}}})
+            .Turn(Bones::Head,
+                  {{0, {0, 0, 0}}, {Wind, {8, -20, 0}}, {AttackHit, {-10, 12, 0}}, {AttackLength, {0, 0, 0}}});
         return clip.Done();
     }
     // A swing: the striking arm out to its side, carried round by the body's turn.
     const float s = float(side);
     const std::string_view arm = side > 0 ? Bones::ArmR : Bones::ArmL;
     const std::string_view other = side > 0 ? Bones::ArmL : Bones::ArmR;
-    clip.Turn(arm, {{0, {0, 0, s * 6}},
-                    {0.1f, {0, 0, s * 85}},
-                    {AttackHit, {-20, 0, s * 90}},
-                    {0.3f, {-20, 0, s * 90}},
-                    {AttackLength, {0, 0, s * 6}}})
-        .Turn(other, {{0, {0, 0, -s * 6}}, {AttackHit, {20, 0, -s * 20}}, {AttackLength, {0, 0, -s * 6}}})
-        .Turn(Bones::Spine, {{0, {8, 0, 0}},
-                             {0.1f, {5, s * 35, 0}},
-                             {AttackHit, {10, -s * 55, 0}},
-                             {0.3f, {10, -s * 60, 0}},
-                             {AttackLength, {8, 0, 0}}});
+    clip.Turn(arm, {{0, {0, 0, s * 8}},
+                    {Wind, {20, 0, s * 100}},
+                    {AttackHit, {-45, 0, s * 85}},
+                    {Through, {-70, 0, s * 60}},
+                    {AttackLength, {0, 0, s * 8}}})
+        .Turn(other, {{0, {0, 0, -s * 8}},
+                      {Wind, {-30, 0, -s * 30}},
+                      {AttackHit, {30, 0, -s * 25}},
+                      {AttackLength, {0, 0, -s * 8}}})
+        .Turn(Bones::Spine, {{0, {0, 0, 0}},
+                             {Wind, {-4, s * 40, s * 6}},
+                             {AttackHit, {12, -s * 45, -s * 4}},
+                             {Through, {14, -s * 60, -s * 6}},
+                             {AttackLength, {0, 0, 0}}})
+        .Turn(Bones::Head,
+              {{0, {0, 0, 0}}, {Wind, {5, -s * 25, 0}}, {AttackHit, {-5, s * 20, 0}}, {AttackLength, {0, 0, 0}}});
     return clip.Done();
 }
 
 std::shared_ptr<AnimationClip> Push()
 {
-    const float down = 0.45f;
-    const float up = 0.8f;
+    // Struck, thrown onto the back with the legs up, a dizzy moment lying there, and up again by rolling forward.
+    constexpr float Down = 0.42f;
+    constexpr float Bounce = 0.52f;
+    constexpr float Lying = 0.85f;
+    constexpr float Kneel = 1.02f;
+    const float ground = 0.2f;
     return ClipBuilder(PushLength, false)
         .Event(PushFall, "OnFallTriggered")
         .Event(PushAliveCheck, "IsPlayerAliveControl")
         .Event(PushGetUp, "OnGetUpTriggered")
-        .Move(Bones::Hips, {{0, Rest}, {PushFall, Rest}, {down, HipsAt(0.3f)}, {up, HipsAt(0.3f)}, {PushGetUp, Rest}})
+        .Move(Bones::Hips, {{0, Rest},
+                            {PushFall, HipsAt(Bones::HipsHeight + 0.05f)},
+                            {Down, HipsAt(ground)},
+                            {Bounce, HipsAt(ground + 0.07f)},
+                            {PushAliveCheck, HipsAt(ground)},
+                            {Lying, HipsAt(ground)},
+                            {Kneel, HipsAt(0.38f)},
+                            {PushGetUp, Rest},
+                            {PushLength, Rest}})
         .Turn(Bones::Hips, {{0, {0, 0, 0}},
-                            {PushFall, {-15, 0, 0}},
-                            {down, {-80, 0, 0}},
-                            {up, {-80, 0, 0}},
-                            {1, {-30, 0, 0}},
-                            {PushGetUp, {0, 0, 0}}})
-        .Turn(Bones::ArmL, {{0, {0, 0, -6}}, {down, {-40, 0, -70}}, {up, {-30, 0, -60}}, {PushGetUp, {0, 0, -6}}})
-        .Turn(Bones::ArmR, {{0, {0, 0, 6}}, {down, {-40, 0, 70}}, {up, {-30, 0, 60}}, {PushGetUp, {0, 0, 6}}})
-        .Turn(Bones::LegL,
-              {{0, {0, 0, 0}}, {down, {-45, 0, -8}}, {up, {-30, 0, -8}}, {1, {-70, 0, 0}}, {PushGetUp, {0, 0, 0}}})
-        .Turn(Bones::LegR,
-              {{0, {0, 0, 0}}, {down, {-55, 0, 8}}, {up, {-35, 0, 8}}, {1, {10, 0, 0}}, {PushGetUp, {0, 0, 0}}})
-        .Turn(Bones::Head, {{0, {0, 0, 0}}, {down, {25, 0, 0}}, {up, {20, 0, 0}}, {PushGetUp, {0, 0, 0}}})
+                            {PushFall, {-20, 0, 0}},
+                            {Down, {-85, 0, 0}},
+                            {Bounce, {-75, 0, 0}},
+                            {PushAliveCheck, {-85, 0, 0}},
+                            {Lying, {-80, 0, 0}},
+                            {Kneel, {20, 0, 0}},
+                            {PushGetUp, {4, 0, 0}},
+                            {PushLength, {0, 0, 0}}})
+        .Turn(Bones::Spine, {{0, {0, 0, 0}},
+                             {PushFall, {-25, 0, 0}},
+                             {Down, {10, 0, 0}},
+                             {Lying, {5, 0, 0}},
+                             {Kneel, {15, 0, 0}},
+                             {PushLength, {0, 0, 0}}})
+        .Turn(Bones::Head, {{0, {0, 0, 0}},
+                            {PushFall, {-30, 0, 0}},
+                            {Down, {20, 0, 0}},
+                            {Bounce, {35, 0, 0}},
+                            {0.7f, {20, 20, 8}},
+                            {Lying, {20, -20, -8}},
+                            {Kneel, {-10, 0, 0}},
+                            {PushLength, {0, 0, 0}}})
+        .Turn(Bones::ArmL, {{0, {0, 0, -8}},
+                            {PushFall, {-70, 0, -40}},
+                            {Down, {-30, 0, -80}},
+                            {Lying, {-20, 0, -70}},
+                            {Kneel, {-40, 0, -20}},
+                            {PushGetUp, {10, 0, -10}},
+                            {PushLength, {0, 0, -8}}})
+        .Turn(Bones::ArmR, {{0, {0, 0, 8}},
+                            {PushFall, {-70, 0, 40}},
+                            {Down, {-30, 0, 80}},
+                            {Lying, {-20, 0, 70}},
+                            {Kneel, {-40, 0, 20}},
+                            {PushGetUp, {10, 0, 10}},
+                            {PushLength, {0, 0, 8}}})
+        .Turn(Bones::LegL, {{0, {0, 0, 0}},
+                            {PushFall, {-20, 0, -5}},
+                            {Down, {-70, 0, -12}},
+                            {Bounce, {-45, 0, -12}},
+                            {Lying, {-30, 0, -8}},
+                            {Kneel, {-100, 0, 0}},
+                            {PushGetUp, {-5, 0, 0}},
+                            {PushLength, {0, 0, 0}}})
+        .Turn(Bones::LegR, {{0, {0, 0, 0}},
+                            {PushFall, {-35, 0, 5}},
+                            {Down, {-80, 0, 12}},
+                            {Bounce, {-50, 0, 12}},
+                            {Lying, {-35, 0, 8}},
+                            {Kneel, {-10, 0, 0}},
+                            {PushGetUp, {5, 0, 0}},
+                            {PushLength, {0, 0, 0}}})
         .Done();
 }
 
 std::shared_ptr<AnimationClip> Fall()
 {
+    // Flailing all the way down: the arms wheel out of step with each other, the legs kick.
     return ClipBuilder(0.6f, true)
-        .Turn(Bones::ArmL, {{0, {0, 0, -150}}, {0.3f, {0, 0, -120}}, {0.6f, {0, 0, -150}}})
-        .Turn(Bones::ArmR, {{0, {0, 0, 120}}, {0.3f, {0, 0, 150}}, {0.6f, {0, 0, 120}}})
-        .Turn(Bones::LegL, {{0, {-40, 0, 0}}, {0.3f, {20, 0, 0}}, {0.6f, {-40, 0, 0}}})
-        .Turn(Bones::LegR, {{0, {20, 0, 0}}, {0.3f, {-40, 0, 0}}, {0.6f, {20, 0, 0}}})
-        .Turn(Bones::Head, {{0, {-20, 0, 0}}, {0.6f, {-20, 0, 0}}})
+        .Turn(Bones::Spine, {{0, {-15, 0, 5}}, {0.3f, {-20, 0, -5}}, {0.6f, {-15, 0, 5}}})
+        .Turn(Bones::ArmL, {{0, {-40, 0, -150}}, {0.2f, {20, 0, -110}}, {0.4f, {-10, 0, -170}}, {0.6f, {-40, 0, -150}}})
+        .Turn(Bones::ArmR, {{0, {20, 0, 110}}, {0.2f, {-10, 0, 170}}, {0.4f, {-40, 0, 150}}, {0.6f, {20, 0, 110}}})
+        .Turn(Bones::LegL, {{0, {-50, 0, -10}}, {0.3f, {20, 0, -15}}, {0.6f, {-50, 0, -10}}})
+        .Turn(Bones::LegR, {{0, {20, 0, 15}}, {0.3f, {-50, 0, 10}}, {0.6f, {20, 0, 15}}})
+        .Turn(Bones::Head, {{0, {-25, 0, 0}}, {0.3f, {-30, 10, 0}}, {0.6f, {-25, 0, 0}}})
         .Done();
 }
 
 std::shared_ptr<AnimationClip> Cheer()
 {
-    return ClipBuilder(0.8f, true)
-        .Move(Bones::Hips, {{0, Rest}, {0.2f, HipsAt(1.25f)}, {0.4f, Rest}, {0.8f, Rest}})
-        .Turn(Bones::ArmL, {{0, {0, 0, -160}}, {0.4f, {0, 0, -140}}, {0.8f, {0, 0, -160}}})
-        .Turn(Bones::ArmR, {{0, {0, 0, 160}}, {0.4f, {0, 0, 140}}, {0.8f, {0, 0, 160}}})
-        .Turn(Bones::Head, {{0, {-10, 0, 0}}, {0.8f, {-10, 0, 0}}})
+    // Crouch, leap with both arms thrown up, land soft and crouch into the next leap.
+    const float crouch = Bones::HipsHeight - 0.12f;
+    return ClipBuilder(0.9f, true)
+        .Move(Bones::Hips, {{0, HipsAt(crouch)},
+                            {0.12f, HipsAt(crouch)},
+                            {0.32f, HipsAt(Bones::HipsHeight + 0.45f)},
+                            {0.52f, HipsAt(Bones::HipsHeight)},
+                            {0.62f, HipsAt(crouch - 0.03f)},
+                            {0.9f, HipsAt(crouch)}})
+        .Turn(Bones::Spine,
+              {{0, {14, 0, 0}}, {0.12f, {16, 0, 0}}, {0.32f, {-12, 0, 0}}, {0.62f, {12, 0, 0}}, {0.9f, {14, 0, 0}}})
+        .Turn(Bones::Head, {{0, {10, 0, 0}}, {0.32f, {-20, 0, 0}}, {0.62f, {5, 0, 0}}, {0.9f, {10, 0, 0}}})
+        .Turn(Bones::ArmL, {{0, {30, 0, -20}},
+                            {0.12f, {35, 0, -15}},
+                            {0.32f, {0, 0, -160}},
+                            {0.45f, {0, 0, -145}},
+                            {0.62f, {10, 0, -120}},
+                            {0.9f, {30, 0, -20}}})
+        .Turn(Bones::ArmR, {{0, {30, 0, 20}},
+                            {0.12f, {35, 0, 15}},
+                            {0.32f, {0, 0, 160}},
+                            {0.45f, {0, 0, 145}},
+                            {0.62f, {10, 0, 120}},
+                            {0.9f, {30, 0, 20}}})
+        .Turn(Bones::LegL, {{0, {-25, 0, -5}},
+                            {0.32f, {15, 0, -10}},
+                            {0.5f, {-5, 0, -5}},
+                            {0.62f, {-25, 0, -5}},
+                            {0.9f, {-25, 0, -5}}})
+        .Turn(Bones::LegR,
+              {{0, {-25, 0, 5}}, {0.32f, {-30, 0, 10}}, {0.5f, {-5, 0, 5}}, {0.62f, {-25, 0, 5}}, {0.9f, {-25, 0, 5}}})
         .Done();
 }
 
 std::shared_ptr<AnimationClip> WingsIdle()
 {
-    return ClipBuilder(1.6f, true).Turn("", {{0, {0, 0, 0}}, {0.8f, {-10, 0, 0}}, {1.6f, {0, 0, 0}}}).Done();
+    // A slow flutter; the right wing lifts about +z and the left, its mirror, about -z.
+    return ClipBuilder(1.6f, true)
+        .Turn("WingL", {{0, {0, 0, 0}}, {0.8f, {-8, 0, -12}}, {1.6f, {0, 0, 0}}})
+        .Turn("WingR", {{0, {0, 0, 0}}, {0.8f, {-8, 0, 12}}, {1.6f, {0, 0, 0}}})
+        .Done();
 }
 
 std::shared_ptr<AnimationClip> WingsBeat(float strength)
 {
-    const float beat = 10 + 10 * strength;
-    return ClipBuilder(0.4f, true).Turn("", {{0, {beat, 0, 0}}, {0.2f, {-beat, 0, 0}}, {0.4f, {beat, 0, 0}}}).Done();
+    // A quick downstroke and a slower recovery.
+    const float up = 20 + 12 * strength;
+    const float down = -15 - 8 * strength;
+    return ClipBuilder(0.4f, true)
+        .Turn("WingL", {{0, {0, 0, -up}}, {0.14f, {-10, 0, -down}}, {0.4f, {0, 0, -up}}})
+        .Turn("WingR", {{0, {0, 0, up}}, {0.14f, {-10, 0, down}}, {0.4f, {0, 0, up}}})
+        .Done();
 }
 
 std::shared_ptr<AnimationClip> EnemyIdle()
 {
+    // A menacing sway, the pitchfork held ready and the free hand on the hip.
     return ClipBuilder(1.6f, true)
-        .Turn(Bones::Spine, {{0, {0, 0, 0}}, {0.8f, {5, 0, 0}}, {1.6f, {0, 0, 0}}})
-        .Turn(Bones::ArmR, {{0, {-30, 0, 10}}, {0.8f, {-35, 0, 12}}, {1.6f, {-30, 0, 10}}})
-        .Turn(Bones::ArmL, {{0, {0, 0, -8}}, {1.6f, {0, 0, -8}}})
+        .Turn(Bones::Hips, {{0, {0, 0, 0}}, {0.8f, {0, 6, 0}}, {1.6f, {0, 0, 0}}})
+        .Turn(Bones::Spine, {{0, {0, 0, -3}}, {0.8f, {6, -6, 3}}, {1.6f, {0, 0, -3}}})
+        .Turn(Bones::Head, {{0, {-5, 0, 4}}, {0.5f, {-5, 0, 4}}, {1.1f, {0, 0, -5}}, {1.6f, {-5, 0, 4}}})
+        .Turn(Bones::ArmR, {{0, {-40, 0, 12}}, {0.9f, {-50, 0, 16}}, {1.6f, {-40, 0, 12}}})
+        .Turn(Bones::ArmL, {{0, {-10, 0, -35}}, {0.8f, {-15, 0, -40}}, {1.6f, {-10, 0, -35}}})
+        .Turn(Bones::LegL, {{0, {0, 0, -6}}, {1.6f, {0, 0, -6}}})
+        .Turn(Bones::LegR, {{0, {0, 0, 6}}, {1.6f, {0, 0, 6}}})
         .Done();
 }
 
 std::shared_ptr<AnimationClip> EnemyRun()
 {
-    return ClipBuilder(0.6f, true)
-        .Turn(Bones::LegL, {{0, {-30, 0, 0}}, {0.3f, {30, 0, 0}}, {0.6f, {-30, 0, 0}}})
-        .Turn(Bones::LegR, {{0, {30, 0, 0}}, {0.3f, {-30, 0, 0}}, {0.6f, {30, 0, 0}}})
-        .Turn(Bones::ArmR, {{0, {-30, 0, 10}}, {0.6f, {-30, 0, 10}}})
+    return ClipBuilder(0.5f, true)
+        .Turn(Bones::Hips, {{0, {5, 8, 0}}, {0.25f, {5, -8, 0}}, {0.5f, {5, 8, 0}}})
+        .Turn(Bones::Spine, {{0, {10, -8, 0}}, {0.25f, {10, 8, 0}}, {0.5f, {10, -8, 0}}})
+        .Turn(Bones::LegL, {{0, {-40, 0, 0}}, {0.25f, {40, 0, 0}}, {0.5f, {-40, 0, 0}}})
+        .Turn(Bones::LegR, {{0, {40, 0, 0}}, {0.25f, {-40, 0, 0}}, {0.5f, {40, 0, 0}}})
+        .Turn(Bones::ArmL, {{0, {40, 0, -15}}, {0.25f, {-40, 0, -15}}, {0.5f, {40, 0, -15}}})
+        .Turn(Bones::ArmR, {{0, {-45, 0, 12}}, {0.25f, {-55, 0, 12}}, {0.5f, {-45, 0, 12}}})
         .Done();
 }
 
 std::shared_ptr<AnimationClip> EnemyAttack()
 {
+    // Drawn back, a lunge of the whole body behind the tines, and a slow recovery.
     return ClipBuilder(EnemyAttackLength, false)
         .Event(0.08f, "OnEnableAttack")
         .Event(EnemyHit, "OnAnimationEventTriggered")
         .Event(0.35f, "OnDisableAttack")
-        .Turn(Bones::ArmR, {{0, {-30, 0, 10}},
-                            {0.08f, {30, 0, 15}},
-                            {EnemyHit, {-100, 0, 0}},
+        .Turn(Bones::ArmR, {{0, {-40, 0, 12}},
+                            {0.1f, {25, 0, 25}},
+                            {EnemyHit, {-95, 0, 2}},
                             {0.3f, {-100, 0, 0}},
-                            {EnemyAttackLength, {-30, 0, 10}}})
-        .Turn(Bones::Spine,
-              {{0, {0, 0, 0}}, {0.08f, {-10, 10, 0}}, {EnemyHit, {20, -10, 0}}, {EnemyAttackLength, {0, 0, 0}}})
+                            {EnemyAttackLength, {-40, 0, 12}}})
+        .Turn(Bones::ArmL,
+              {{0, {-10, 0, -35}}, {0.1f, {-40, 0, -30}}, {EnemyHit, {35, 0, -20}}, {EnemyAttackLength, {-10, 0, -35}}})
+        .Turn(Bones::Spine, {{0, {0, 0, 0}},
+                             {0.1f, {-14, 18, 0}},
+                             {EnemyHit, {25, -12, 0}},
+                             {0.3f, {28, -15, 0}},
+                             {EnemyAttackLength, {0, 0, 0}}})
+        .Turn(Bones::Hips,
+              {{0, {0, 0, 0}}, {0.1f, {-5, 8, 0}}, {EnemyHit, {10, -8, 0}}, {EnemyAttackLength, {0, 0, 0}}})
+        .Turn(Bones::Head,
+              {{0, {0, 0, 0}}, {0.1f, {10, -10, 0}}, {EnemyHit, {-15, 8, 0}}, {EnemyAttackLength, {0, 0, 0}}})
+        .Turn(Bones::LegL,
+              {{0, {0, 0, -6}}, {0.1f, {10, 0, -8}}, {EnemyHit, {-30, 0, -6}}, {EnemyAttackLength, {0, 0, -6}}})
+        .Turn(Bones::LegR,
+              {{0, {0, 0, 6}}, {0.1f, {-10, 0, 8}}, {EnemyHit, {25, 0, 6}}, {EnemyAttackLength, {0, 0, 6}}})
         .Done();
 }
 
 std::shared_ptr<AnimationClip> BossDead()
 {
+    // Flung through the air: bent back, limbs trailing and flailing.
     return ClipBuilder(0.5f, true)
-        .Turn(Bones::Spine, {{0, {-25, 0, 0}}, {0.5f, {-25, 0, 0}}})
-        .Turn(Bones::ArmL, {{0, {-60, 0, -110}}, {0.25f, {-20, 0, -140}}, {0.5f, {-60, 0, -110}}})
-        .Turn(Bones::ArmR, {{0, {-20, 0, 140}}, {0.25f, {-60, 0, 110}}, {0.5f, {-20, 0, 140}}})
-        .Turn(Bones::LegL, {{0, {40, 0, -10}}, {0.25f, {10, 0, -10}}, {0.5f, {40, 0, -10}}})
-        .Turn(Bones::LegR, {{0, {10, 0, 10}}, {0.25f, {40, 0, 10}}, {0.5f, {10, 0, 10}}})
+        .Turn(Bones::Spine, {{0, {-25, 0, 4}}, {0.25f, {-32, 0, -4}}, {0.5f, {-25, 0, 4}}})
+        .Turn(Bones::Head, {{0, {-20, 10, 0}}, {0.25f, {-30, -10, 0}}, {0.5f, {-20, 10, 0}}})
+        .Turn(Bones::ArmL, {{0, {-60, 0, -110}}, {0.25f, {-20, 0, -150}}, {0.5f, {-60, 0, -110}}})
+        .Turn(Bones::ArmR, {{0, {-20, 0, 150}}, {0.25f, {-60, 0, 110}}, {0.5f, {-20, 0, 150}}})
+        .Turn(Bones::LegL, {{0, {50, 0, -15}}, {0.25f, {10, 0, -10}}, {0.5f, {50, 0, -15}}})
+        .Turn(Bones::LegR, {{0, {10, 0, 15}}, {0.25f, {50, 0, 10}}, {0.5f, {10, 0, 15}}})
         .Done();
 }
 
 std::shared_ptr<AnimationClip> BossImpact()
 {
-    return ClipBuilder(0.3f, false)
-        .Turn(Bones::Spine, {{0, {-25, 0, 0}}, {0.08f, {-50, 0, 10}}, {0.3f, {-25, 0, 0}}})
-        .Turn(Bones::Head, {{0, {0, 0, 0}}, {0.08f, {-30, 0, 0}}, {0.3f, {0, 0, 0}}})
+    // Jolted by a wall: snapped forward, then springing back into the flight's pose.
+    return ClipBuilder(0.35f, false)
+        .Turn(Bones::Spine, {{0, {-25, 0, 0}}, {0.06f, {15, 0, 12}}, {0.18f, {-35, 0, -6}}, {0.35f, {-25, 0, 0}}})
+        .Turn(Bones::Head, {{0, {-20, 0, 0}}, {0.06f, {25, 0, 10}}, {0.18f, {-35, 0, 0}}, {0.35f, {-20, 0, 0}}})
+        .Turn(Bones::ArmL, {{0, {-60, 0, -110}}, {0.06f, {-100, 0, -60}}, {0.35f, {-60, 0, -110}}})
+        .Turn(Bones::ArmR, {{0, {-20, 0, 150}}, {0.06f, {-100, 0, 60}}, {0.35f, {-20, 0, 150}}})
         .Done();
 }
 

@@ -2,6 +2,8 @@
 
 #include "content/characters/BodyControllers.h"
 #include "content/characters/CharacterTuning.h"
+#include "content/characters/FoeLook.h"
+#include "content/characters/RunnerLook.h"
 #include "content/characters/Skeleton.h"
 #include "content/objects/LevelBars.h"
 #include "content/objects/Parts.h"
@@ -16,6 +18,7 @@
 #include "gameplay/deaths/RagdollDeath.h"
 #include "gameplay/enemies/Boss.h"
 #include "gameplay/enemies/Enemy.h"
+#include "gameplay/upgrades/CharacterUpgrade.h"
 #include "platform/Animation.h"
 #include "platform/Physics.h"
 #include "platform/render/ParticleSystem.h"
@@ -36,35 +39,95 @@ struct Body {
     Skeleton skeleton;
 };
 
-Body AddBody(Transform& skin, float size, Color color, RagdollDeath& ragdoll,
-             std::shared_ptr<const AnimatorController> controller)
+Body AddBody(Transform& skin, float size, RagdollDeath& ragdoll, std::shared_ptr<const AnimatorController> controller)
 {
     GameObject& object = skin.GetGameObject().CreateChild("Body");
     object.AddComponent<Animator>().SetController(std::move(controller));
-    Skeleton skeleton = BuildSkeleton(object, size, color, ragdoll);
-    return {object, skeleton};
+    Skeleton skeleton = BuildSkeleton(object, size, ragdoll);
+    return {object, std::move(skeleton)};
+}
+
+/// Held in the right hand, tines up and a little ahead; a body of its own, that the ragdoll frees with the limbs and
+/// the death throws away.
+Ref<RigidBody> AddPitchfork(const Skeleton& skeleton, float size)
+{
+    GameObject& fork = Parts::Solid(*skeleton.handR, "Pitchfork", FoeLook::Pitchfork(size), Zero);
+    fork.GetTransform().SetLocalEulerAngles({30, 0, 0});
+    fork.SetLayer(Layers::Debris);
+    // Only round the tines, clear of the arm that holds it, so that the two do not shove each other apart when the
+    // ragdoll lets them go.
+    auto& box = fork.AddComponent<BoxCollider>();
+    box.SetSize(Vector3{0.4f, 0.5f, 0.08f} * size);
+    box.SetCenter(Vector3{0, FoeLook::PitchforkReach - 0.25f, 0} * size);
+    auto& body = fork.AddComponent<RigidBody>();
+    body.SetMass(2 * size * size * size);
+    body.SetKinematic(true);
+    body.SetAngularDrag(1);
+    return body;
 }
 
 /// The enemy's and the boss's shared make-up, `size` times an enemy's.
 template <class Kind>
-void DressFoe(GameObject& root, Kind& foe, float size, Color color, float rayLength,
-              std::shared_ptr<const AnimatorController> controller)
+void DressFoe(GameObject& root, Kind& foe, float size, float rayLength,
+              std::shared_ptr<const AnimatorController> controller,
+              const std::function<std::shared_ptr<Mesh>(const Skeleton&)>& look)
 {
     // The ray finds the body by its layer; the limbs take a layer of their own as they are made.
     TransformExtensions::SetLayer(root.GetTransform(), Layers::Enemies);
     root.AddComponent<RigidBody>().SetKinematic(true);
     auto& ragdoll = root.AddComponent<RagdollDeath>();
     GameObject& skin = root.CreateChild("Skin");
-    const Body body = AddBody(skin.GetTransform(), size, color, ragdoll, std::move(controller));
+    const Body body = AddBody(skin.GetTransform(), size, ragdoll, std::move(controller));
+    const std::shared_ptr<Mesh> mesh = look(body.skeleton);
+    SkinnedMeshRenderer& renderer = AddSkin(body.object, body.skeleton, mesh);
+    foe.pitchforkRb = AddPitchfork(body.skeleton, size);
     // The clips' events come to the animator's own object.
-    body.object.AddComponent<EnemyAnimationEvent>();
+    body.object.AddComponent<EnemyAnimationEvent>().pitchforkTrans = foe.pitchforkRb->GetTransform();
     foe.skinTrans = body.object.GetTransform();
     foe.rayLenght = rayLength;
     foe.rayLayer = MaskOf(Layers::Player);
 
-    AddUpgradeStages(root, {{body.skeleton.mesh}, nullptr, body.skeleton.head});
+    // A foe's look is its value's, whatever band of the stages that value falls in.
+    AddUpgradeStages(root, {renderer}, [&](int) { return StageDress{{mesh}, {}, {}}; });
     AddEnemyLevelBar(root, Characters().barHeight * size);
     foe.dashParticle = Parts::Burst(root.GetTransform(), "Dash", Sparks, 24, 6, 0.25f);
+}
+
+/// The wings' animated pivots on the runner's back, each stage's pair of wings on them.
+struct WingMounts {
+    GameObject& root;
+    GameObject& left;
+    GameObject& right;
+};
+
+WingMounts AddWingMounts(const Skeleton& skeleton)
+{
+    GameObject& wings = skeleton.Bone(Bones::SpineBone)->GetGameObject().CreateChild("Wings", {0, 0.36f, -0.2f});
+    GameObject& left = wings.CreateChild("WingL", {-0.08f, 0, 0});
+    GameObject& right = wings.CreateChild("WingR", {0.08f, 0, 0});
+    return {wings, left, right};
+}
+
+StageDress RunnerStage(const Skeleton& skeleton, const WingMounts& mounts, int stage)
+{
+    const std::vector<RunnerStageLook>& looks = Characters().runner.stages;
+    const RunnerStageLook look =
+        looks.empty() ? RunnerStageLook{} : looks[std::size_t(std::min(stage, int(looks.size()) - 1))];
+    StageDress dress;
+    dress.meshes.push_back(RunnerLook::Body(skeleton, stage, look));
+    for (const auto& [mount, side] : {std::pair{&mounts.left, -1.f}, std::pair{&mounts.right, 1.f}}) {
+        GameObject& object = mount->CreateChild("Stage " + std::to_string(stage));
+        auto& wing = object.AddComponent<SkinnedMeshRenderer>();
+        wing.SetSharedMesh(RunnerLook::Wing(side, look));
+        wing.SetSharedMaterial(Parts::Lit());
+        object.SetActive(false);
+        dress.wings.emplace_back(wing);
+        // Only the stage's own wings are worn, so that the pairs of the stages passed do not pile up.
+        dress.accessories.emplace_back(object);
+    }
+    for (GameObject* piece : RunnerLook::Accessories(skeleton, stage, look))
+        dress.accessories.emplace_back(*piece);
+    return dress;
 }
 
 } // namespace
@@ -76,20 +139,28 @@ void DressRunner(GameObject& root, Player& player)
     ragdoll._collider = player.skinTrans->GetComponent<Collider>();
     TransformExtensions::SetLayer(root.GetTransform(), Layers::Player);
 
-    const Body body = AddBody(*player.skinTrans, 1, tuning.color, ragdoll, BodyControllers::Runner());
+    const Body body = AddBody(*player.skinTrans, 1, ragdoll, BodyControllers::Runner());
     auto& events = body.object.AddComponent<PlayerAnimationEvent>();
     events.fallDistance = tuning.fallDistance;
     events.forwardAttackParticle = Parts::Burst(body.object.GetTransform(), "Forward Attack", Sparks, 20, 5, 0.2f);
-    events.forwardAttackParticle->GetTransform().SetLocalPosition({0, 1.4f, 0.8f});
+    events.forwardAttackParticle->GetTransform().SetLocalPosition({0, 1.1f, 0.8f});
 
-    GameObject& wings = body.skeleton.spine->GetGameObject().CreateChild("Wings", {0, 0.45f, -0.17f});
-    auto& wingAnimator = wings.AddComponent<Animator>();
+    const WingMounts wings = AddWingMounts(body.skeleton);
+    auto& wingAnimator = wings.root.AddComponent<Animator>();
     wingAnimator.SetController(BodyControllers::Wings());
     const Ref<PlayerAnimation> animation = root.GetComponent<PlayerAnimation>();
     animation->characterAnimator = body.object.GetComponent<Animator>();
     animation->wingAnimator = wingAnimator;
 
-    AddUpgradeStages(root, {{body.skeleton.mesh}, wings.GetTransform(), body.skeleton.head});
+    SkinnedMeshRenderer* skin = nullptr;
+    CharacterUpgrade& upgrade = AddUpgradeStages(root, {}, [&](int stage) {
+        StageDress dress = RunnerStage(body.skeleton, wings, stage);
+        if (!skin)
+            skin = &AddSkin(body.object, body.skeleton, dress.meshes.front());
+        return dress;
+    });
+    if (skin)
+        upgrade.characterMeshRenderers = {Ref<SkinnedMeshRenderer>(*skin)};
     AddPlayerLevelBar(root, Characters().barHeight);
 
     PlayerDeath& death = *root.GetComponent<PlayerDeath>();
@@ -105,10 +176,12 @@ void DressRunner(GameObject& root, Player& player)
 void DressEnemy(GameObject& root, Enemy& enemy)
 {
     const EnemyTuning& tuning = Characters().enemy;
+    const EnemyLook look = tuning.LookOf(enemy.health);
     auto& box = root.AddComponent<BoxCollider>();
     box.SetSize({1, 2, 1});
     box.SetCenter({0, 1, 0});
-    DressFoe(root, enemy, 1, tuning.color, tuning.rayLength, BodyControllers::Enemy());
+    DressFoe(root, enemy, look.build, tuning.rayLength, BodyControllers::Enemy(),
+             [&](const Skeleton& skeleton) { return FoeLook::Enemy(skeleton, look.build, look); });
     root.GetComponent<RagdollDeath>()->_collider = box;
 }
 
@@ -124,7 +197,8 @@ void DressBoss(GameObject& root, Boss& boss)
     auto& upper = root.CreateChild("Upper Body").AddComponent<BoxCollider>();
     upper.SetSize(Vector3{1.2f, 0.5f, 1} * size);
     upper.SetCenter(Vector3{0, 0.75f, 0} * size);
-    DressFoe(root, boss, size, tuning.color, tuning.rayLength, BodyControllers::Boss());
+    DressFoe(root, boss, size, tuning.rayLength, BodyControllers::Boss(),
+             [&](const Skeleton& skeleton) { return FoeLook::Boss(skeleton, size, tuning); });
     root.GetComponent<RagdollDeath>()->_collider = lower;
 
     AnimationCurve curve;

@@ -7,6 +7,16 @@ namespace Orvane::Content {
 
 using namespace Engine;
 
+EnemyLook EnemyTuning::LookOf(int health) const
+{
+    EnemyLook look;
+    for (const EnemyLook& step : looks) {
+        if (health >= step.from)
+            look = step;
+    }
+    return look;
+}
+
 const CharacterTuning& Characters()
 {
     return *Resources::Cached("CharacterTuning", [] {

@@ -11,31 +11,69 @@
 
 namespace Orvane::Content {
 
+/// The runner's colours at one upgrade stage, by the stage's index.
+struct RunnerStageLook {
+    Engine::Color body = Engine::Color::White;
+    Engine::Color belly = Engine::Color::White;
+    Engine::Color wing = Engine::Color::White;
+    /// The band, the cape or the halo of the stage.
+    Engine::Color trim = Engine::Color::White;
+    /// The wings' reach when open, at size 1.
+    float wingSpan = 0.5f;
+
+    static constexpr auto Fields()
+    {
+        using Engine::Field;
+        return std::tuple{Field("body", &RunnerStageLook::body), Field("belly", &RunnerStageLook::belly),
+                          Field("wing", &RunnerStageLook::wing), Field("trim", &RunnerStageLook::trim),
+                          Field("wingSpan", &RunnerStageLook::wingSpan)};
+    }
+};
+
 struct RunnerTuning {
     float rayLength = 5;
     /// How far a push throws the runner back: enough to steer round the enemy after getting up.
     float fallDistance = 10;
-    Engine::Color color = Engine::Color::White;
-    Engine::Color wingColor = Engine::Color::White;
+    std::vector<RunnerStageLook> stages;
 
     static constexpr auto Fields()
     {
         using Engine::Field;
         return std::tuple{Field("rayLength", &RunnerTuning::rayLength),
-                          Field("fallDistance", &RunnerTuning::fallDistance), Field("color", &RunnerTuning::color),
-                          Field("wingColor", &RunnerTuning::wingColor)};
+                          Field("fallDistance", &RunnerTuning::fallDistance), Field("stages", &RunnerTuning::stages)};
+    }
+};
+
+/// How an enemy looks from its value up: the last look whose `from` the value reaches is its own.
+struct EnemyLook {
+    int from = 0;
+    /// The body's size against an ordinary enemy's: a weak one is small and slight.
+    float build = 1;
+    float horns = 1;
+    Engine::Color body = Engine::Color::White;
+    Engine::Color belly = Engine::Color::White;
+
+    static constexpr auto Fields()
+    {
+        using Engine::Field;
+        return std::tuple{Field("from", &EnemyLook::from), Field("build", &EnemyLook::build),
+                          Field("horns", &EnemyLook::horns), Field("body", &EnemyLook::body),
+                          Field("belly", &EnemyLook::belly)};
     }
 };
 
 struct EnemyTuning {
     float rayLength = 5;
-    Engine::Color color = Engine::Color::White;
+    std::vector<EnemyLook> looks;
 
     static constexpr auto Fields()
     {
         using Engine::Field;
-        return std::tuple{Field("rayLength", &EnemyTuning::rayLength), Field("color", &EnemyTuning::color)};
+        return std::tuple{Field("rayLength", &EnemyTuning::rayLength), Field("looks", &EnemyTuning::looks)};
     }
+
+    /// The look of an enemy of that value.
+    EnemyLook LookOf(int health) const;
 };
 
 struct BossTuning {
@@ -43,6 +81,8 @@ struct BossTuning {
     /// The boss's size against an enemy's.
     float scale = 2;
     Engine::Color color = Engine::Color::White;
+    Engine::Color belly = Engine::Color::White;
+    Engine::Color crown = Engine::Color::White;
     /// The speed factor of the flight over its seconds, as points of a smooth curve.
     std::vector<Engine::Vector2> flightCurve;
 
@@ -50,7 +90,8 @@ struct BossTuning {
     {
         using Engine::Field;
         return std::tuple{Field("rayLength", &BossTuning::rayLength), Field("scale", &BossTuning::scale),
-                          Field("color", &BossTuning::color), Field("flightCurve", &BossTuning::flightCurve)};
+                          Field("color", &BossTuning::color),         Field("belly", &BossTuning::belly),
+                          Field("crown", &BossTuning::crown),         Field("flightCurve", &BossTuning::flightCurve)};
     }
 };
 
