@@ -57,7 +57,7 @@ Ref<RigidBody> AddPitchfork(const Skeleton& skeleton, float size)
     // Only round the tines, clear of the arm that holds it, so that the two do not shove each other apart when the
     // ragdoll lets them go.
     auto& box = fork.AddComponent<BoxCollider>();
-    box.SetSize(Vector3{0.4f, 0.5f, 0.08f} * size);
+    box.SetSize(Vector3{0.5f, 0.5f, 0.1f} * size);
     box.SetCenter(Vector3{0, FoeLook::PitchforkReach - 0.25f, 0} * size);
     auto& body = fork.AddComponent<RigidBody>();
     body.SetMass(2 * size * size * size);

@@ -47,7 +47,7 @@ void AddHorns(RoundedMesh& mesh, const FaceStyle& face, float horns)
                                 root + Vector3{side * reach * 0.55f, reach * 1.05f, reach * 0.15f},
                                 root + Vector3{side * reach * 0.35f, reach * 1.5f, reach * 0.35f}};
         const std::array radii{0.07f * std::sqrt(horns), 0.055f * std::sqrt(horns), 0.035f * std::sqrt(horns), 0.f};
-        mesh.Tube(Bones::HeadBone, points, radii, Horn, 7);
+        mesh.Tube(Bones::HeadBone, points, radii, Horn, 6);
     }
 }
 
@@ -58,7 +58,7 @@ void AddEars(RoundedMesh& mesh, const FaceStyle& face, Color color)
         const std::array points{root - Vector3{side * 0.04f, 0, 0}, root + Vector3{side * 0.12f, 0.05f, -0.02f},
                                 root + Vector3{side * 0.2f, 0.12f, -0.04f}};
         const std::array radii{0.07f, 0.045f, 0.f};
-        mesh.Tube(Bones::HeadBone, points, radii, color, 6);
+        mesh.Tube(Bones::HeadBone, points, radii, color, 5);
     }
 }
 
@@ -67,7 +67,7 @@ void AddTail(RoundedMesh& mesh, Color color)
     const std::array points{Vector3{0, 0.02f, -0.16f}, Vector3{0, -0.08f, -0.36f}, Vector3{0, -0.02f, -0.52f},
                             Vector3{0, 0.14f, -0.6f}};
     const std::array radii{0.05f, 0.04f, 0.032f, 0.028f};
-    mesh.Tube(Bones::HipsBone, points, radii, color, 6);
+    mesh.Tube(Bones::HipsBone, points, radii, color, 5);
     const std::array tip{Vector3{0, 0.12f, -0.6f}, Vector3{0, 0.2f, -0.63f}, Vector3{0, 0.3f, -0.66f}};
     const std::array tipRadii{0.03f, 0.09f, 0.f};
     mesh.Tube(Bones::HipsBone, tip, tipRadii, color, 5);
@@ -76,11 +76,14 @@ void AddTail(RoundedMesh& mesh, Color color)
 RoundedMesh& AddDevil(RoundedMesh& mesh, const Devil& devil)
 {
     const Color dark = Shade(devil.body, 0.86f);
-    mesh.Ball(Bones::HipsBone, {0, 0.04f, 0}, {devil.torso.x * 0.92f, 0.19f, devil.torso.z * 0.9f}, dark);
+    int from = mesh.VertexCount();
+    mesh.Ball(Bones::HipsBone, {0, 0.06f, 0}, {devil.torso.x * 0.95f, 0.21f, devil.torso.z * 0.92f}, dark, NoRotation,
+              10);
+    mesh.Paint(from, {0, -0.1f, 1}, 0.35f, devil.belly);
     AddTail(mesh, dark);
-    mesh.Ball(Bones::SpineBone, {0, 0.24f, 0}, devil.torso, devil.body, NoRotation, 14);
-    mesh.Ball(Bones::SpineBone, {0, 0.2f, devil.torso.z * 0.42f},
-              {devil.torso.x * 0.7f, devil.torso.y * 0.72f, devil.torso.z * 0.6f}, devil.belly, NoRotation, 12);
+    from = mesh.VertexCount();
+    mesh.Ball(Bones::SpineBone, {0, 0.22f, 0}, devil.torso, devil.body, NoRotation, 12);
+    mesh.Paint(from, {0, -0.15f, 1}, 0.38f, devil.belly);
 
     FaceStyle face;
     face.center = Bones::HeadCenter;
@@ -95,20 +98,21 @@ RoundedMesh& AddDevil(RoundedMesh& mesh, const Devil& devil)
     face.fangs = devil.menace >= 0.5f;
     face.brow = Shade(devil.body, 0.45f);
     face.mouth = Color::Rgb(0x3A1420);
-    mesh.Ball(Bones::HeadBone, face.center, face.radii, devil.body, NoRotation, 16);
+    mesh.Ball(Bones::HeadBone, face.center, face.radii, devil.body, NoRotation, 14);
     AddFace(mesh, Bones::HeadBone, face);
     AddHorns(mesh, face, devil.horns);
     AddEars(mesh, face, devil.body);
 
     for (const auto& [bone, side] : {std::pair{Bones::ArmLBone, -1.f}, std::pair{Bones::ArmRBone, 1.f}}) {
-        const float thick = 0.085f * devil.limbs;
-        mesh.Limb(bone, {0, 0, 0}, {side * 0.02f, -Bones::ArmLength + 0.1f, 0}, thick, thick * 0.85f, devil.body, 7);
-        mesh.Ball(bone, {side * 0.02f, -Bones::ArmLength + 0.03f, 0.01f}, Vector3{0.095f * devil.limbs}, dark,
-                  NoRotation, 8);
+        const float thick = 0.095f * devil.limbs;
+        mesh.Limb(bone, {0, -0.02f, 0}, {side * 0.02f, -Bones::ArmLength + 0.12f, 0}, thick, thick * 0.85f, devil.body,
+                  6);
+        mesh.Ball(bone, {side * 0.02f, -Bones::ArmLength + 0.04f, 0.01f}, Vector3{0.11f * devil.limbs}, dark,
+                  NoRotation, 6);
     }
     for (const auto& [bone, side] : {std::pair{Bones::LegLBone, -1.f}, std::pair{Bones::LegRBone, 1.f}}) {
-        const float thick = 0.1f * devil.limbs;
-        mesh.Limb(bone, {0, 0.02f, 0}, {0, -Bones::LegLength + 0.14f, 0}, thick, thick * 0.9f, dark, 7);
+        const float thick = 0.12f * devil.limbs;
+        mesh.Limb(bone, {0, 0.02f, 0}, {0, -Bones::LegLength + 0.14f, 0}, thick, thick * 0.9f, dark, 6);
         mesh.Ball(bone, {side * 0.01f, -Bones::LegLength + 0.06f, 0.03f}, {0.115f, 0.08f, 0.14f}, Hoof, NoRotation, 8);
     }
     return mesh;
@@ -151,16 +155,17 @@ std::shared_ptr<Mesh> Boss(const Skeleton& skeleton, float size, const BossTunin
         const std::array spikeRadii{0.06f, 0.f};
         mesh.Tube(Bones::SpineBone, spike, spikeRadii, Horn, 6);
     }
-    const Vector3 crown = Bones::HeadCenter + Vector3{0, devil.head * 0.78f, -0.02f};
-    mesh.Limb(Bones::HeadBone, crown, crown + Vector3{0, 0.09f, 0}, 0.25f, 0.27f, Gold, 14);
+    const Vector3 crown = Bones::HeadCenter + Vector3{0, devil.head * 0.8f, -0.02f};
+    mesh.Ring(Bones::HeadBone, crown, Up, 0.2f, 0.05f, Gold, 14, 4);
     for (int i = 0; i < 5; ++i) {
         const float angle = 2 * Pi * (float(i) + 0.5f) / 5;
-        const Vector3 foot = crown + Vector3{std::sin(angle) * 0.24f, 0.1f, std::cos(angle) * 0.24f};
-        const std::array point{foot, foot + Vector3{std::sin(angle) * 0.03f, 0.17f, std::cos(angle) * 0.03f}};
-        const std::array pointRadii{0.06f, 0.f};
+        const Vector3 out{std::sin(angle), 0, std::cos(angle)};
+        const Vector3 foot = crown + out * 0.2f;
+        const std::array point{foot, foot + out * 0.05f + Vector3{0, 0.2f, 0}};
+        const std::array pointRadii{0.07f, 0.f};
         mesh.Tube(Bones::HeadBone, point, pointRadii, Gold, 5);
-        mesh.Ball(Bones::HeadBone, foot + Vector3{std::sin(angle) * 0.02f, -0.04f, std::cos(angle) * 0.02f},
-                  Vector3{0.035f}, i % 2 ? Color::Rgb(0x3FD0FF) : Color::Rgb(0xFF3F6C), NoRotation, 6);
+        mesh.Ball(Bones::HeadBone, foot + out * 0.05f, Vector3{0.035f},
+                  i % 2 ? Color::Rgb(0x3FD0FF) : Color::Rgb(0xFF3F6C), NoRotation, 4);
     }
     return mesh.Build("Boss Body");
 }
@@ -168,17 +173,18 @@ std::shared_ptr<Mesh> Boss(const Skeleton& skeleton, float size, const BossTunin
 std::shared_ptr<Mesh> Pitchfork(float size)
 {
     const Color wood = Color::Rgb(0x8A5A34);
-    const Color iron = Color::Rgb(0x5C6270);
+    const Color iron = Color::Rgb(0x6E7686);
     RoundedMesh mesh({Matrix4(1)}, size);
-    mesh.Limb(0, {0, -0.5f, 0}, {0, 0.78f, 0}, 0.035f, 0.035f, wood, 6);
-    const float bar = 0.78f;
-    const std::array crossbar{Vector3{-0.15f, bar + 0.08f, 0}, Vector3{0, bar, 0}, Vector3{0.15f, bar + 0.08f, 0}};
-    const std::array crossRadii{0.03f, 0.04f, 0.03f};
+    constexpr float Bar = 0.72f;
+    mesh.Limb(0, {0, -0.45f, 0}, {0, Bar, 0}, 0.045f, 0.045f, wood, 6);
+    const std::array crossbar{Vector3{-0.2f, Bar + 0.1f, 0}, Vector3{-0.12f, Bar + 0.01f, 0}, Vector3{0, Bar, 0},
+                              Vector3{0.12f, Bar + 0.01f, 0}, Vector3{0.2f, Bar + 0.1f, 0}};
+    const std::array crossRadii{0.04f, 0.045f, 0.055f, 0.045f, 0.04f};
     mesh.Tube(0, crossbar, crossRadii, iron, 5);
-    for (const float x : {-0.15f, 0.f, 0.15f}) {
-        const float top = PitchforkReach - (x == 0 ? 0 : 0.06f);
-        const std::array tine{Vector3{x, bar + (x == 0 ? 0 : 0.08f), 0}, Vector3{x, top, 0}};
-        const std::array tineRadii{0.025f, 0.f};
+    for (const float x : {-0.2f, 0.f, 0.2f}) {
+        const float top = PitchforkReach - (x == 0 ? 0 : 0.05f);
+        const std::array tine{Vector3{x, Bar + (x == 0 ? 0 : 0.1f), 0}, Vector3{x, top, 0}};
+        const std::array tineRadii{0.035f, 0.f};
         mesh.Tube(0, tine, tineRadii, iron, 5);
     }
     return mesh.Build("Pitchfork");

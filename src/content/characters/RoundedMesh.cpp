@@ -2,6 +2,7 @@
 
 #include "platform/math/Scalar.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -110,7 +111,7 @@ RoundedMesh& RoundedMesh::Tube(int bone, std::span<const Vector3> points, std::s
     }
 
     // A rounded end grows a cap of shrinking rings; an end of radius 0 is a point already.
-    constexpr int CapRings = 3;
+    const int CapRings = segments >= 8 ? 2 : 1;
     const auto cap = [&](const Ring& end, float outward) {
         std::vector<Ring> rings;
         for (int k = 1; k <= CapRings; ++k) {
@@ -163,6 +164,18 @@ RoundedMesh& RoundedMesh::Tube(int bone, std::span<const Vector3> points, std::s
     };
     close(0, pointedStart, path.front().center, -1);
     close(all.size() - 1, pointedEnd, path.back().center, 1);
+    return *this;
+}
+
+RoundedMesh& RoundedMesh::Paint(int fromVertex, Vector3 direction, float reach, Color color)
+{
+    direction = Normalized(direction);
+    for (std::size_t i = std::size_t(std::max(fromVertex, 0)); i < _positions.size(); ++i) {
+        const float away = 1 - Dot(_normals[i], direction);
+        const float share = std::clamp((reach - away) / (0.35f * reach), 0.f, 1.f);
+        const float soft = share * share * (3 - 2 * share);
+        _colors[i] = _colors[i] * (1 - soft) + color * soft;
+    }
     return *this;
 }
 

@@ -33,6 +33,11 @@ public:
     RoundedMesh& Ring(int bone, Engine::Vector3 center, Engine::Vector3 axis, float radius, float thickness,
                       Engine::Color color, int segments = 16, int sides = 5);
 
+    /// Recolours the vertices made since `fromVertex` whose surface faces along `direction`, fading out toward
+    /// `reach` (0 to 2) away from it: a belly, a face, a painted patch without triangles of its own.
+    RoundedMesh& Paint(int fromVertex, Engine::Vector3 direction, float reach, Engine::Color color);
+
+    int VertexCount() const { return int(_positions.size()); }
     /// The triangles so far.
     int TriangleCount() const { return int(_indices.size() / 3); }
 

@@ -55,19 +55,15 @@ FaceStyle RunnerFace(float head)
     return face;
 }
 
-/// Hair on the back of the head, one more lock with each stage.
-void AddHair(RoundedMesh& mesh, const FaceStyle& face, int stage, Color color)
+/// A single curl on the crown of the head, swept back, that grows with the stages.
+void AddCurl(RoundedMesh& mesh, const FaceStyle& face, int stage, Color color)
 {
-    const int locks = 1 + std::min(stage, 2);
-    for (int i = 0; i < locks; ++i) {
-        const float across = locks == 1 ? 0 : (float(i) / float(locks - 1) - 0.5f) * 0.5f;
-        const Vector3 root = OnHead(face, {across, 1, -0.35f});
-        const Vector3 out = Normalized(root - face.center);
-        const std::array points{root - out * 0.04f, root + out * 0.1f + Vector3{0, 0.04f, -0.03f},
-                                root + out * 0.16f + Vector3{0, 0.02f, -0.1f}};
-        const std::array radii{0.06f, 0.04f, 0.f};
-        mesh.Tube(Bones::HeadBone, points, radii, color, 6);
-    }
+    const float grow = 1 + 0.15f * float(stage);
+    const Vector3 root = OnHead(face, {0, 1, -0.25f});
+    const std::array points{root - Vector3{0, 0.05f, 0}, root + Vector3{0, 0.08f, -0.05f} * grow,
+                            root + Vector3{0, 0.1f, -0.16f} * grow, root + Vector3{0, 0.04f, -0.2f} * grow};
+    const std::array radii{0.07f, 0.05f, 0.03f, 0.f};
+    mesh.Tube(Bones::HeadBone, points, radii, color, 6);
 }
 
 } // namespace
@@ -80,38 +76,45 @@ std::shared_ptr<Mesh> Body(const Skeleton& skeleton, int stage, const RunnerStag
     const Color shoe = stage == 0 ? Color::Rgb(0xFF6F61) : look.trim;
     RoundedMesh mesh(skeleton.boneToBody);
 
-    mesh.Ball(Bones::HipsBone, {0, 0.04f, 0}, {build.torso.x * 0.92f, 0.19f, build.torso.z * 0.9f}, Shade(skin, 0.92f));
-    mesh.Ball(Bones::SpineBone, {0, 0.24f, 0}, build.torso, skin, NoRotation, 14);
-    mesh.Ball(Bones::SpineBone, {0, 0.2f, build.torso.z * 0.42f},
-              {build.torso.x * 0.72f, build.torso.y * 0.75f, build.torso.z * 0.62f}, look.belly, NoRotation, 12);
+    // The belly is painted onto the round body rather than laid over it, so its edge stays clean.
+    int from = mesh.VertexCount();
+    mesh.Ball(Bones::HipsBone, {0, 0.06f, 0}, {build.torso.x * 0.95f, 0.21f, build.torso.z * 0.92f}, Shade(skin, 0.94f),
+              NoRotation, 10);
+    mesh.Paint(from, {0, -0.1f, 1}, 0.35f, look.belly);
+    from = mesh.VertexCount();
+    mesh.Ball(Bones::SpineBone, {0, 0.22f, 0}, build.torso, skin, NoRotation, 12);
+    mesh.Paint(from, {0, -0.15f, 1}, 0.38f, look.belly);
     if (stage >= 3) {
         // A star on the chest of the champion.
         for (int i = 0; i < 5; ++i) {
             const float angle = 2 * Pi * float(i) / 5;
-            const Vector3 center{0, 0.3f, build.torso.z + 0.02f};
-            const std::array points{center, center + Vector3{std::sin(angle), std::cos(angle), 0} * 0.11f};
+            const Vector3 center{0, 0.3f, build.torso.z - 0.01f};
+            const std::array points{center, center + Vector3{std::sin(angle), std::cos(angle), 0.2f} * 0.11f};
             const std::array radii{0.045f, 0.f};
             mesh.Tube(Bones::SpineBone, points, radii, look.trim, 4);
         }
     }
 
     const FaceStyle face = RunnerFace(build.head);
-    mesh.Ball(Bones::HeadBone, face.center, face.radii, skin, NoRotation, 16);
+    from = mesh.VertexCount();
+    mesh.Ball(Bones::HeadBone, face.center, face.radii, skin, NoRotation, 14);
+    mesh.Paint(from, {0, -0.4f, 1}, 0.3f, look.belly);
     AddFace(mesh, Bones::HeadBone, face);
-    AddHair(mesh, face, stage, Shade(skin, 0.85f));
+    AddCurl(mesh, face, stage, Shade(skin, 0.9f));
 
     for (const auto& [bone, side] : {std::pair{Bones::ArmLBone, -1.f}, std::pair{Bones::ArmRBone, 1.f}}) {
-        const float thick = 0.085f * build.limbs;
-        mesh.Limb(bone, {0, 0, 0}, {side * 0.02f, -Bones::ArmLength + 0.1f, 0}, thick, thick * 0.85f, skin, 7);
-        mesh.Ball(bone, {side * 0.02f, -Bones::ArmLength + 0.02f, 0.01f}, Vector3{0.1f * build.limbs}, glove,
-                  NoRotation, 8);
+        const float thick = 0.1f * build.limbs;
+        mesh.Limb(bone, {0, -0.02f, 0}, {side * 0.02f, -Bones::ArmLength + 0.12f, 0}, thick, thick * 0.85f, skin, 6);
+        mesh.Ball(bone, {side * 0.02f, -Bones::ArmLength + 0.04f, 0.01f}, Vector3{0.115f * build.limbs}, glove,
+                  NoRotation, 6);
     }
     for (const auto& [bone, side] : {std::pair{Bones::LegLBone, -1.f}, std::pair{Bones::LegRBone, 1.f}}) {
-        const float thick = 0.1f * build.limbs;
-        mesh.Limb(bone, {0, 0.02f, 0}, {0, -Bones::LegLength + 0.14f, 0}, thick, thick * 0.9f, Shade(skin, 0.9f), 7);
-        mesh.Ball(bone, {side * 0.01f, -Bones::LegLength + 0.07f, 0.05f}, {0.12f, 0.085f, 0.17f}, shoe, NoRotation, 10);
-        mesh.Ball(bone, {side * 0.01f, -Bones::LegLength + 0.03f, 0.06f}, {0.125f, 0.03f, 0.175f}, Color::White,
-                  NoRotation, 10);
+        const float thick = 0.125f * build.limbs;
+        mesh.Limb(bone, {0, 0.02f, 0}, {0, -Bones::LegLength + 0.14f, 0}, thick, thick * 0.9f, Shade(skin, 0.9f), 6);
+        // A white sole painted under the shoe.
+        const int shoeFrom = mesh.VertexCount();
+        mesh.Ball(bone, {side * 0.01f, -Bones::LegLength + 0.08f, 0.05f}, {0.14f, 0.095f, 0.19f}, shoe, NoRotation, 8);
+        mesh.Paint(shoeFrom, Down, 0.7f, Color::White);
     }
     return mesh.Build("Runner Body " + std::to_string(stage));
 }
@@ -165,7 +168,7 @@ std::vector<GameObject*> Accessories(const Skeleton& skeleton, int stage, const 
     if (stage == 1) {
         RoundedMesh band({Matrix4(1)});
         band.Ring(0, head + Vector3{0, build.head * 0.38f, 0}, Vector3{0, 1, -0.15f}, build.head * 0.93f, 0.045f,
-                  look.trim, 18, 5);
+                  look.trim, 14, 4);
         for (const float side : {-1.f, 1.f}) {
             const Vector3 knot = head + Vector3{side * 0.05f, build.head * 0.42f, -build.head * 0.9f};
             const std::array points{knot, knot + Vector3{side * 0.1f, -0.1f, -0.12f},
@@ -179,13 +182,13 @@ std::vector<GameObject*> Accessories(const Skeleton& skeleton, int stage, const 
         RoundedMesh cape({Matrix4(1)});
         const float back = -build.torso.z - 0.03f;
         cape.Ball(0, {0, 0.2f, back - 0.02f}, {build.torso.x * 1.05f, 0.42f, 0.035f}, look.trim, Euler(-12, 0, 0), 12);
-        cape.Ring(0, {0, 0.44f, 0}, Up, build.torso.x * 0.62f, 0.05f, Shade(look.trim, 0.8f), 14, 5);
+        cape.Ring(0, {0, 0.44f, 0}, Up, build.torso.x * 0.62f, 0.05f, Shade(look.trim, 0.8f), 12, 4);
         solid(Bones::SpineBone, "Cape", cape);
     }
     if (stage >= 3) {
         RoundedMesh halo({Matrix4(1)});
         halo.Ring(0, head + Vector3{0, build.head + 0.2f, -0.04f}, Vector3{0, 1, -0.2f}, 0.26f, 0.04f,
-                  Color::Rgb(0xFFE36E), 20, 5);
+                  Color::Rgb(0xFFE36E), 16, 4);
         solid(Bones::HeadBone, "Halo", halo, std::make_shared<Material>(MaterialKind::Unlit));
     }
     return pieces;
