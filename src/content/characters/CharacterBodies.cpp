@@ -39,28 +39,37 @@ struct Body {
     Skeleton skeleton;
 };
 
-Body AddBody(Transform& skin, float size, RagdollDeath& ragdoll, std::shared_ptr<const AnimatorController> controller)
+Body AddBody(Transform& skin, float size, float weight, RagdollDeath& ragdoll,
+             std::shared_ptr<const AnimatorController> controller)
 {
     GameObject& object = skin.GetGameObject().CreateChild("Body");
     object.AddComponent<Animator>().SetController(std::move(controller));
-    Skeleton skeleton = BuildSkeleton(object, size, ragdoll);
+    Skeleton skeleton = BuildSkeleton(object, size, weight, ragdoll);
     return {object, std::move(skeleton)};
 }
 
 /// Held in the right hand, tines up and a little ahead; a body of its own, that the ragdoll frees with the limbs and
 /// the death throws away.
-Ref<RigidBody> AddPitchfork(const Skeleton& skeleton, float size)
+Ref<RigidBody> AddPitchfork(const Skeleton& skeleton, float size, float weight)
 {
-    GameObject& fork = Parts::Solid(*skeleton.handR, "Pitchfork", FoeLook::Pitchfork(size), Zero);
+    // Gripped on the outer side of the fist, so that its colliders clear the arm that holds it and the two do not
+    // shove each other apart when the ragdoll lets them go.
+    GameObject& fork =
+        Parts::Solid(*skeleton.handR, "Pitchfork", FoeLook::Pitchfork(size), Vector3{0.14f, 0, 0.02f} * size);
     fork.GetTransform().SetLocalEulerAngles({30, 0, 0});
     fork.SetLayer(Layers::Debris);
-    // Only round the tines, clear of the arm that holds it, so that the two do not shove each other apart when the
-    // ragdoll lets them go.
-    auto& box = fork.AddComponent<BoxCollider>();
-    box.SetSize(Vector3{0.5f, 0.5f, 0.1f} * size);
-    box.SetCenter(Vector3{0, FoeLook::PitchforkReach - 0.25f, 0} * size);
+    auto& shaft = fork.AddComponent<CapsuleCollider>();
+    shaft.SetRadius(0.05f * size);
+    shaft.SetHeight(1.25f * size);
+    shaft.SetCenter(Vector3{0, 0.15f, 0} * size);
+    GameObject& tines = fork.CreateChild("Tines");
+    tines.SetLayer(Layers::Debris);
+    auto& box = tines.AddComponent<BoxCollider>();
+    box.SetSize(Vector3{0.5f, 0.35f, 0.1f} * size);
+    box.SetCenter(Vector3{0, FoeLook::PitchforkReach - 0.17f, 0} * size);
     auto& body = fork.AddComponent<RigidBody>();
-    body.SetMass(2 * size * size * size);
+    // As heavy as a limb, since the death's blow pushes it as hard as each of them.
+    body.SetMass(weight * size);
     body.SetKinematic(true);
     body.SetAngularDrag(1);
     return body;
@@ -74,13 +83,16 @@ void DressFoe(GameObject& root, Kind& foe, float size, float rayLength,
 {
     // The ray finds the body by its layer; the limbs take a layer of their own as they are made.
     TransformExtensions::SetLayer(root.GetTransform(), Layers::Enemies);
+    // The limbs of the fallen pass through the bodies of the living, and through the boss's own, which stay in place
+    // while its ragdoll falls.
+    Physics::IgnoreLayerCollision(Layers::Enemies, Layers::Ragdoll);
     root.AddComponent<RigidBody>().SetKinematic(true);
     auto& ragdoll = root.AddComponent<RagdollDeath>();
     GameObject& skin = root.CreateChild("Skin");
-    const Body body = AddBody(skin.GetTransform(), size, ragdoll, std::move(controller));
+    const Body body = AddBody(skin.GetTransform(), size, Characters().enemy.limbMass, ragdoll, std::move(controller));
     const std::shared_ptr<Mesh> mesh = look(body.skeleton);
     SkinnedMeshRenderer& renderer = AddSkin(body.object, body.skeleton, mesh);
-    foe.pitchforkRb = AddPitchfork(body.skeleton, size);
+    foe.pitchforkRb = AddPitchfork(body.skeleton, size, Characters().enemy.limbMass);
     // The clips' events come to the animator's own object.
     body.object.AddComponent<EnemyAnimationEvent>().pitchforkTrans = foe.pitchforkRb->GetTransform();
     foe.skinTrans = body.object.GetTransform();
@@ -139,7 +151,7 @@ void DressRunner(GameObject& root, Player& player)
     ragdoll._collider = player.skinTrans->GetComponent<Collider>();
     TransformExtensions::SetLayer(root.GetTransform(), Layers::Player);
 
-    const Body body = AddBody(*player.skinTrans, 1, ragdoll, BodyControllers::Runner());
+    const Body body = AddBody(*player.skinTrans, 1, tuning.limbMass, ragdoll, BodyControllers::Runner());
     auto& events = body.object.AddComponent<PlayerAnimationEvent>();
     events.fallDistance = tuning.fallDistance;
     events.forwardAttackParticle = Parts::Burst(body.object.GetTransform(), "Forward Attack", Sparks, 20, 5, 0.2f);

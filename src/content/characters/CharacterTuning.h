@@ -34,13 +34,16 @@ struct RunnerTuning {
     float rayLength = 5;
     /// How far a push throws the runner back: enough to steer round the enemy after getting up.
     float fallDistance = 10;
+    /// The mass of a limb of average weight, which sets how far a death throws the body.
+    float limbMass = 5;
     std::vector<RunnerStageLook> stages;
 
     static constexpr auto Fields()
     {
         using Engine::Field;
         return std::tuple{Field("rayLength", &RunnerTuning::rayLength),
-                          Field("fallDistance", &RunnerTuning::fallDistance), Field("stages", &RunnerTuning::stages)};
+                          Field("fallDistance", &RunnerTuning::fallDistance),
+                          Field("limbMass", &RunnerTuning::limbMass), Field("stages", &RunnerTuning::stages)};
     }
 };
 
@@ -64,12 +67,15 @@ struct EnemyLook {
 
 struct EnemyTuning {
     float rayLength = 5;
+    /// As the runner's; the boss's limbs weigh as much times more as it is larger.
+    float limbMass = 10;
     std::vector<EnemyLook> looks;
 
     static constexpr auto Fields()
     {
         using Engine::Field;
-        return std::tuple{Field("rayLength", &EnemyTuning::rayLength), Field("looks", &EnemyTuning::looks)};
+        return std::tuple{Field("rayLength", &EnemyTuning::rayLength), Field("limbMass", &EnemyTuning::limbMass),
+                          Field("looks", &EnemyTuning::looks)};
     }
 
     /// The look of an enemy of that value.

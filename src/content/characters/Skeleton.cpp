@@ -29,10 +29,10 @@ struct Limb {
 };
 
 // Left-handed: +x to the right, +z ahead. A short round body under a big head; nothing but the joined pairs touches
-// at rest, so that a ragdoll starts without a shove. The masses are close to one another, so that a push given to
-// every limb carries the body off whole instead of tearing the light limbs away from it.
+// at rest, so that a ragdoll starts without a shove. The masses, shares of the body's weight per limb, are close to
+// one another, so that a push given to every limb carries the body off whole instead of tearing the light limbs away.
 const std::array<Limb, 7> Limbs{{
-    {Bones::Hips, {0, Bones::HipsHeight, 0}, Solid::Box, {0, 0.02f, 0}, {0.46f, 0.3f, 0.34f}, 6, {}},
+    {Bones::Hips, {0, Bones::HipsHeight, 0}, Solid::Box, {0, 0.02f, 0}, {0.46f, 0.3f, 0.34f}, 1.2f, {}},
     {Bones::Spine,
      Bones::SpineJoint,
      Solid::Box,
@@ -116,7 +116,7 @@ void AddCollider(GameObject& bone, const Limb& limb, float size)
 
 } // namespace
 
-Skeleton BuildSkeleton(GameObject& body, float size, RagdollDeath& ragdoll)
+Skeleton BuildSkeleton(GameObject& body, float size, float weight, RagdollDeath& ragdoll)
 {
     std::vector<Ref<Transform>> bones;
     std::vector<Ref<RigidBody>> bodies;
@@ -135,7 +135,8 @@ Skeleton BuildSkeleton(GameObject& body, float size, RagdollDeath& ragdoll)
         bone.SetLayer(Layers::Ragdoll);
         AddCollider(bone, limb, size);
         auto& rigid = bone.AddComponent<RigidBody>();
-        rigid.SetMass(limb.mass * size * size * size);
+        // Heavier with size, but less than by volume, so that the boss still rolls over when it lands.
+        rigid.SetMass(limb.mass * weight * size);
         rigid.SetKinematic(true);
         // Enough drag that a thrown body tumbles a few times and settles, rather than spinning like a top.
         rigid.SetDrag(0.2f);

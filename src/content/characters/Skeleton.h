@@ -66,8 +66,9 @@ struct Skeleton {
 };
 
 /// Builds the bones under `body`, which carries the animator, `size` times as large as a runner two units tall, and
-/// hands their bodies and head to `ragdoll`.
-Skeleton BuildSkeleton(Engine::GameObject& body, float size, RagdollDeath& ragdoll);
+/// hands their bodies and head to `ragdoll`. `weight` is the mass of a limb of average weight at size 1: the blows
+/// that throw a body are the same for every limb, so it sets how far they throw it.
+Skeleton BuildSkeleton(Engine::GameObject& body, float size, float weight, RagdollDeath& ragdoll);
 
 /// The renderer of `mesh`, skinned to the skeleton's bones.
 Engine::SkinnedMeshRenderer& AddSkin(Engine::GameObject& body, const Skeleton& skeleton,
