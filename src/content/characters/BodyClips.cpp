@@ -11,6 +11,9 @@ namespace {
 
 using Keys = std::initializer_list<Vector3Curve::Point>;
 
+/// The skinned body under the animated object, whose face the clips move.
+constexpr std::string_view BodyMesh = "Mesh";
+
 class ClipBuilder {
 public:
     ClipBuilder(float length, bool isLooping)
@@ -29,6 +32,14 @@ public:
     ClipBuilder& Move(std::string_view bone, Keys keys)
     {
         Track(bone).position = Vector3Curve::Smooth(keys);
+        return *this;
+    }
+
+    /// The weight of the body mesh's blend shape `shape`, 0 to 100, through the points.
+    ClipBuilder& Face(std::string_view shape, std::initializer_list<Vector2> points)
+    {
+        _clip->floats.push_back(
+            {std::string(BodyMesh), "blendShape." + std::string(shape), AnimationCurve::Linear(points)});
         return *this;
     }
 
@@ -76,6 +87,7 @@ std::shared_ptr<AnimationClip> Idle()
         .Turn(Bones::ArmR, {{0, {0, 0, 8}}, {1.2f, {-6, 0, 14}}, {2, {0, 0, 8}}})
         .Turn(Bones::LegL, {{0, {0, 0, -3}}, {2, {0, 0, -3}}})
         .Turn(Bones::LegR, {{0, {0, 0, 3}}, {2, {0, 0, 3}}})
+        .Face("Blink", {{0, 0}, {1.2f, 0}, {1.26f, 100}, {1.34f, 100}, {1.42f, 0}})
         .Done();
 }
 
@@ -114,7 +126,9 @@ std::shared_ptr<AnimationClip> Attack(int side)
     constexpr float Through = 0.32f;
     ClipBuilder clip(AttackLength, false);
     clip.Event(AttackHit, "OnAnimationEventTriggered");
-    clip.Move(Bones::Hips, {{0, Rest},
+    clip.Face("Blink", {{0, 0}, {Wind, 0}, {AttackHit, 55}, {Through, 55}, {AttackLength, 0}})
+        .Face("Smile", {{0, 0}, {AttackHit, 0}, {Through, 100}, {AttackLength, 0}})
+        .Move(Bones::Hips, {{0, Rest},
                             {Wind, HipsAt(Bones::HipsHeight - 0.07f)},
                             {AttackHit, HipsAt(Bones::HipsHeight)},
                             {Through, HipsAt(Bones::HipsHeight - 0.03f)},
@@ -236,6 +250,8 @@ std::shared_ptr<AnimationClip> Push()
                             {Kneel, {-10, 0, 0}},
                             {PushGetUp, {5, 0, 0}},
                             {PushLength, {0, 0, 0}}})
+        // Eyes squeezed shut by the blow, open and blinking, dazed, while lying.
+        .Face("Blink", {{0, 0}, {0.05f, 100}, {Down, 100}, {Bounce, 0}, {0.78f, 0}, {0.82f, 100}, {0.88f, 0}})
         .Done();
 }
 
@@ -285,6 +301,9 @@ std::shared_ptr<AnimationClip> Cheer()
                             {0.9f, {-25, 0, -5}}})
         .Turn(Bones::LegR,
               {{0, {-25, 0, 5}}, {0.32f, {-30, 0, 10}}, {0.5f, {-5, 0, 5}}, {0.62f, {-25, 0, 5}}, {0.9f, {-25, 0, 5}}})
+        // Beaming throughout, and screwing the eyes up with joy at the top of each leap.
+        .Face("Smile", {{0, 100}, {0.9f, 100}})
+        .Face("Blink", {{0, 0}, {0.2f, 0}, {0.28f, 85}, {0.5f, 85}, {0.58f, 0}, {0.9f, 0}})
         .Done();
 }
 
@@ -317,8 +336,10 @@ std::shared_ptr<AnimationClip> EnemyIdle()
         .Turn(Bones::Head, {{0, {-5, 0, 4}}, {0.5f, {-5, 0, 4}}, {1.1f, {0, 0, -5}}, {1.6f, {-5, 0, 4}}})
         .Turn(Bones::ArmR, {{0, {-40, 0, 12}}, {0.9f, {-50, 0, 16}}, {1.6f, {-40, 0, 12}}})
         .Turn(Bones::ArmL, {{0, {-10, 0, -35}}, {0.8f, {-15, 0, -40}}, {1.6f, {-10, 0, -35}}})
+        .Turn(Bones::HandR, {{0, {55, 0, -10}}, {0.9f, {62, 0, -14}}, {1.6f, {55, 0, -10}}})
         .Turn(Bones::LegL, {{0, {0, 0, -6}}, {1.6f, {0, 0, -6}}})
         .Turn(Bones::LegR, {{0, {0, 0, 6}}, {1.6f, {0, 0, 6}}})
+        .Face("Blink", {{0, 0}, {0.9f, 0}, {0.95f, 100}, {1.02f, 100}, {1.08f, 0}})
         .Done();
 }
 
@@ -331,12 +352,13 @@ std::shared_ptr<AnimationClip> EnemyRun()
         .Turn(Bones::LegR, {{0, {40, 0, 0}}, {0.25f, {-40, 0, 0}}, {0.5f, {40, 0, 0}}})
         .Turn(Bones::ArmL, {{0, {40, 0, -15}}, {0.25f, {-40, 0, -15}}, {0.5f, {40, 0, -15}}})
         .Turn(Bones::ArmR, {{0, {-45, 0, 12}}, {0.25f, {-55, 0, 12}}, {0.5f, {-45, 0, 12}}})
+        .Turn(Bones::HandR, {{0, {75, 0, -10}}, {0.25f, {85, 0, -10}}, {0.5f, {75, 0, -10}}})
         .Done();
 }
 
 std::shared_ptr<AnimationClip> EnemyAttack()
 {
-    // Drawn back, a lunge of the whole body behind the tines, and a slow recovery.
+    // Drawn back with the tines raised, then levelled at the runner in a lunge of the whole body, and a slow recovery.
     return ClipBuilder(EnemyAttackLength, false)
         .Event(0.08f, "OnEnableAttack")
         .Event(EnemyHit, "OnAnimationEventTriggered")
@@ -346,6 +368,13 @@ std::shared_ptr<AnimationClip> EnemyAttack()
                             {EnemyHit, {-95, 0, 2}},
                             {0.3f, {-100, 0, 0}},
                             {EnemyAttackLength, {-40, 0, 12}}})
+        // The tines stay levelled at the runner while the arm draws back and thrusts.
+        .Turn(Bones::HandR, {{0, {55, 0, -10}},
+                             {0.1f, {58, 0, -6}},
+                             {EnemyHit, {135, 0, -2}},
+                             {0.3f, {147, 0, 0}},
+                             {0.42f, {120, 0, -6}},
+                             {EnemyAttackLength, {55, 0, -10}}})
         .Turn(Bones::ArmL,
               {{0, {-10, 0, -35}}, {0.1f, {-40, 0, -30}}, {EnemyHit, {35, 0, -20}}, {EnemyAttackLength, {-10, 0, -35}}})
         .Turn(Bones::Spine, {{0, {0, 0, 0}},
@@ -361,6 +390,7 @@ std::shared_ptr<AnimationClip> EnemyAttack()
               {{0, {0, 0, -6}}, {0.1f, {10, 0, -8}}, {EnemyHit, {-30, 0, -6}}, {EnemyAttackLength, {0, 0, -6}}})
         .Turn(Bones::LegR,
               {{0, {0, 0, 6}}, {0.1f, {-10, 0, 8}}, {EnemyHit, {25, 0, 6}}, {EnemyAttackLength, {0, 0, 6}}})
+        .Face("Blink", {{0, 0}, {0.1f, 0}, {EnemyHit, 60}, {0.32f, 60}, {0.4f, 0}})
         .Done();
 }
 
@@ -374,6 +404,7 @@ std::shared_ptr<AnimationClip> BossDead()
         .Turn(Bones::ArmR, {{0, {-20, 0, 150}}, {0.25f, {-60, 0, 110}}, {0.5f, {-20, 0, 150}}})
         .Turn(Bones::LegL, {{0, {50, 0, -15}}, {0.25f, {10, 0, -10}}, {0.5f, {50, 0, -15}}})
         .Turn(Bones::LegR, {{0, {10, 0, 15}}, {0.25f, {50, 0, 10}}, {0.5f, {10, 0, 15}}})
+        .Face("Blink", {{0, 100}, {0.5f, 100}})
         .Done();
 }
 

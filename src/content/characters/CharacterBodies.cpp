@@ -48,15 +48,14 @@ Body AddBody(Transform& skin, float size, float weight, RagdollDeath& ragdoll,
     return {object, std::move(skeleton)};
 }
 
-/// Held in the right hand, tines up and a little ahead; a body of its own, that the ragdoll frees with the limbs and
-/// the death throws away.
+/// Held in the right hand, its tines along the hand's +y, which the clips aim; a body of its own, that the ragdoll
+/// frees with the limbs and the death throws away.
 Ref<RigidBody> AddPitchfork(const Skeleton& skeleton, float size, float weight)
 {
     // Gripped on the outer side of the fist, so that its colliders clear the arm that holds it and the two do not
     // shove each other apart when the ragdoll lets them go.
     GameObject& fork =
         Parts::Solid(*skeleton.handR, "Pitchfork", FoeLook::Pitchfork(size), Vector3{0.14f, 0, 0.02f} * size);
-    fork.GetTransform().SetLocalEulerAngles({30, 0, 0});
     fork.SetLayer(Layers::Debris);
     auto& shaft = fork.AddComponent<CapsuleCollider>();
     shaft.SetRadius(0.05f * size);

@@ -9,6 +9,16 @@ namespace Orvane::Content {
 
 using namespace Engine;
 
+void AddExpression(Mesh& face, std::string name, const Mesh& expressed)
+{
+    BlendShape shape{std::move(name), {}, {}};
+    const std::vector<Vector3>& from = face.Positions();
+    const std::vector<Vector3>& to = expressed.Positions();
+    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i)
+        shape.deltaPositions.push_back(to[i] - from[i]);
+    face.AddBlendShape(std::move(shape));
+}
+
 Vector3 OnHead(const FaceStyle& style, Vector3 toward)
 {
     const Vector3 n = Normalized(toward);
@@ -18,16 +28,19 @@ Vector3 OnHead(const FaceStyle& style, Vector3 toward)
 void AddFace(RoundedMesh& mesh, int bone, const FaceStyle& style)
 {
     const float size = style.eyeSize;
+    // Shut, the eye is a thin slit, and the pupil and glint sink into it.
+    const float open = 1 - 0.88f * style.blink;
     for (const float side : {-1.f, 1.f}) {
         const Vector3 toward{side * style.eyeSpread, 0.12f, 1};
         const Quaternion facing = LookRotation(Normalized(toward * (One / (style.radii * style.radii))));
         const Vector3 at = OnHead(style, toward);
-        mesh.Ball(bone, at, Vector3{size * 0.8f, size, size * 0.35f}, style.eye, facing, 8);
+        mesh.Ball(bone, at, Vector3{size * 0.8f, size * open, size * 0.35f}, style.eye, facing, 8);
         // The pupils look a little inward and down, which reads as looking at the one in front.
         const Vector3 pupilAt = at + facing * Vector3{-side * size * 0.12f, -size * 0.1f, size * 0.22f};
-        mesh.Ball(bone, pupilAt, Vector3{size * 0.5f, size * 0.62f, size * 0.25f}, style.pupil, facing, 6);
+        mesh.Ball(bone, pupilAt, Vector3{size * 0.5f, size * 0.62f * open, size * 0.25f * open}, style.pupil, facing,
+                  6);
         const Vector3 glintAt = pupilAt + facing * Vector3{size * 0.2f, size * 0.25f, size * 0.16f};
-        mesh.Ball(bone, glintAt, Vector3{size * 0.17f}, Color::White, facing, 4);
+        mesh.Ball(bone, glintAt, Vector3{size * 0.17f} * open, Color::White, facing, 4);
 
         const Vector3 browIn = OnHead(style, {side * style.eyeSpread * 0.45f, 0.42f, 1});
         const Vector3 browOut = OnHead(style, {side * style.eyeSpread * 1.35f, 0.42f, 1});

@@ -26,9 +26,15 @@ struct FaceStyle {
     Engine::Color cheeks = Engine::Color::Clear;
     /// Little white teeth at the mouth's corners.
     bool fangs = false;
+    /// 0 with the eyes open, 1 with them shut.
+    float blink = 0;
 };
 
 void AddFace(RoundedMesh& mesh, int bone, const FaceStyle& style);
+
+/// Adds to `face` the blend shape `name` that takes it to `expressed`: the same body built with another face, vertex
+/// for vertex.
+void AddExpression(Engine::Mesh& face, std::string name, const Engine::Mesh& expressed);
 
 /// The point of the head's surface in direction `toward` from its centre.
 Engine::Vector3 OnHead(const FaceStyle& style, Engine::Vector3 toward);

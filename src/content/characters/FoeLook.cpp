@@ -73,7 +73,7 @@ void AddTail(RoundedMesh& mesh, Color color)
     mesh.Tube(Bones::HipsBone, tip, tipRadii, color, 5);
 }
 
-RoundedMesh& AddDevil(RoundedMesh& mesh, const Devil& devil)
+RoundedMesh& AddDevil(RoundedMesh& mesh, const Devil& devil, float blink)
 {
     const Color dark = Shade(devil.body, 0.86f);
     int from = mesh.VertexCount();
@@ -98,6 +98,7 @@ RoundedMesh& AddDevil(RoundedMesh& mesh, const Devil& devil)
     face.fangs = devil.menace >= 0.5f;
     face.brow = Shade(devil.body, 0.45f);
     face.mouth = Color::Rgb(0x3A1420);
+    face.blink = blink;
     mesh.Ball(Bones::HeadBone, face.center, face.radii, devil.body, NoRotation, 14);
     AddFace(mesh, Bones::HeadBone, face);
     AddHorns(mesh, face, devil.horns);
@@ -118,34 +119,8 @@ RoundedMesh& AddDevil(RoundedMesh& mesh, const Devil& devil)
     return mesh;
 }
 
-} // namespace
-
-std::shared_ptr<Mesh> Enemy(const Skeleton& skeleton, float size, const EnemyLook& look)
+void AddRegalia(RoundedMesh& mesh, const Devil& devil, const BossTuning& tuning)
 {
-    Devil devil;
-    devil.body = look.body;
-    devil.belly = look.belly;
-    devil.horns = look.horns;
-    // Slight when weak, stocky when strong, by the same steps as the horns.
-    devil.menace = std::clamp((look.horns - 0.6f) / 0.8f, 0.f, 1.f);
-    devil.torso = Vector3{0.27f + 0.05f * devil.menace, 0.28f, 0.24f + 0.02f * devil.menace};
-    devil.limbs = 0.9f + 0.2f * devil.menace;
-    RoundedMesh mesh(skeleton.boneToBody, size);
-    return AddDevil(mesh, devil).Build("Enemy Body");
-}
-
-std::shared_ptr<Mesh> Boss(const Skeleton& skeleton, float size, const BossTuning& tuning)
-{
-    Devil devil;
-    devil.body = tuning.color;
-    devil.belly = tuning.belly;
-    devil.horns = 1.7f;
-    devil.menace = 1;
-    devil.torso = {0.36f, 0.32f, 0.28f};
-    devil.head = 0.41f;
-    devil.limbs = 1.3f;
-    RoundedMesh mesh(skeleton.boneToBody, size);
-    AddDevil(mesh, devil);
 
     // Spiked shoulders and a crown of five points.
     for (const float side : {-1.f, 1.f}) {
@@ -167,7 +142,48 @@ std::shared_ptr<Mesh> Boss(const Skeleton& skeleton, float size, const BossTunin
         mesh.Ball(Bones::HeadBone, foot + out * 0.05f, Vector3{0.035f},
                   i % 2 ? Color::Rgb(0x3FD0FF) : Color::Rgb(0xFF3F6C), NoRotation, 4);
     }
-    return mesh.Build("Boss Body");
+}
+
+} // namespace
+
+std::shared_ptr<Mesh> Enemy(const Skeleton& skeleton, float size, const EnemyLook& look)
+{
+    Devil devil;
+    devil.body = look.body;
+    devil.belly = look.belly;
+    devil.horns = look.horns;
+    // Slight when weak, stocky when strong, by the same steps as the horns.
+    devil.menace = std::clamp((look.horns - 0.6f) / 0.8f, 0.f, 1.f);
+    devil.torso = Vector3{0.27f + 0.05f * devil.menace, 0.28f, 0.24f + 0.02f * devil.menace};
+    devil.limbs = 0.9f + 0.2f * devil.menace;
+    const auto build = [&](float blink) {
+        RoundedMesh mesh(skeleton.boneToBody, size);
+        return AddDevil(mesh, devil, blink).Build("Enemy Body");
+    };
+    std::shared_ptr<Mesh> body = build(0);
+    AddExpression(*body, "Blink", *build(1));
+    return body;
+}
+
+std::shared_ptr<Mesh> Boss(const Skeleton& skeleton, float size, const BossTuning& tuning)
+{
+    Devil devil;
+    devil.body = tuning.color;
+    devil.belly = tuning.belly;
+    devil.horns = 1.7f;
+    devil.menace = 1;
+    devil.torso = {0.36f, 0.32f, 0.28f};
+    devil.head = 0.41f;
+    devil.limbs = 1.3f;
+    const auto build = [&](float blink) {
+        RoundedMesh mesh(skeleton.boneToBody, size);
+        AddDevil(mesh, devil, blink);
+        AddRegalia(mesh, devil, tuning);
+        return mesh.Build("Boss Body");
+    };
+    std::shared_ptr<Mesh> body = build(0);
+    AddExpression(*body, "Blink", *build(1));
+    return body;
 }
 
 std::shared_ptr<Mesh> Pitchfork(float size)

@@ -68,7 +68,9 @@ void AddCurl(RoundedMesh& mesh, const FaceStyle& face, int stage, Color color)
 
 } // namespace
 
-std::shared_ptr<Mesh> Body(const Skeleton& skeleton, int stage, const RunnerStageLook& look)
+namespace {
+
+RoundedMesh Dress(const Skeleton& skeleton, int stage, const RunnerStageLook& look, const FaceStyle& face)
 {
     const Build& build = BuildOf(stage);
     const Color skin = look.body;
@@ -95,7 +97,6 @@ std::shared_ptr<Mesh> Body(const Skeleton& skeleton, int stage, const RunnerStag
         }
     }
 
-    const FaceStyle face = RunnerFace(build.head);
     from = mesh.VertexCount();
     mesh.Ball(Bones::HeadBone, face.center, face.radii, skin, NoRotation, 14);
     mesh.Paint(from, {0, -0.4f, 1}, 0.3f, look.belly);
@@ -116,7 +117,23 @@ std::shared_ptr<Mesh> Body(const Skeleton& skeleton, int stage, const RunnerStag
         mesh.Ball(bone, {side * 0.01f, -Bones::LegLength + 0.08f, 0.05f}, {0.14f, 0.095f, 0.19f}, shoe, NoRotation, 8);
         mesh.Paint(shoeFrom, Down, 0.7f, Color::White);
     }
-    return mesh.Build("Runner Body " + std::to_string(stage));
+    return mesh;
+}
+
+} // namespace
+
+std::shared_ptr<Mesh> Body(const Skeleton& skeleton, int stage, const RunnerStageLook& look)
+{
+    const FaceStyle face = RunnerFace(BuildOf(stage).head);
+    std::shared_ptr<Mesh> body = Dress(skeleton, stage, look, face).Build("Runner Body " + std::to_string(stage));
+    FaceStyle shut = face;
+    shut.blink = 1;
+    AddExpression(*body, "Blink", *Dress(skeleton, stage, look, shut).Build("Blink"));
+    FaceStyle beaming = face;
+    beaming.smile = 0.16f;
+    beaming.mouthWidth *= 1.35f;
+    AddExpression(*body, "Smile", *Dress(skeleton, stage, look, beaming).Build("Smile"));
+    return body;
 }
 
 std::shared_ptr<Mesh> Wing(float side, const RunnerStageLook& look)

@@ -35,6 +35,9 @@ inline constexpr std::string_view ArmR = "Hips/Spine/ArmR";
 inline constexpr std::string_view LegL = "Hips/LegL";
 inline constexpr std::string_view LegR = "Hips/LegR";
 
+/// Where the right hand grips: no limb of its own, but clips turn it to aim what it holds.
+inline constexpr std::string_view HandR = "Hips/Spine/ArmR/HandR";
+
 /// Every bone, parents before children; a mesh's bone index is its place here.
 inline constexpr std::array<std::string_view, 7> All{Hips, Spine, Head, ArmL, ArmR, LegL, LegR};
 enum Index { HipsBone, SpineBone, HeadBone, ArmLBone, ArmRBone, LegLBone, LegRBone };
