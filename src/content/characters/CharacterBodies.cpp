@@ -20,6 +20,7 @@
 #include "gameplay/enemies/Enemy.h"
 #include "gameplay/upgrades/CharacterUpgrade.h"
 #include "platform/Animation.h"
+#include "platform/Assets.h"
 #include "platform/Physics.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -29,6 +30,12 @@ namespace Orvane::Content {
 using namespace Engine;
 
 namespace {
+
+/// Characters of one look share their meshes, which are built the first time one is dressed.
+std::shared_ptr<Mesh> Shared(const std::string& name, const std::function<std::shared_ptr<Mesh>()>& build)
+{
+    return Resources::Cached(name, [&] { return *build(); });
+}
 
 const Color Feathers{1, 1, 1, 1};
 const Color Sparks{1, 0.85f, 0.3f, 1};
@@ -55,7 +62,9 @@ Ref<RigidBody> AddPitchfork(const Skeleton& skeleton, float size, float weight)
     // Gripped on the outer side of the fist, so that its colliders clear the arm that holds it and the two do not
     // shove each other apart when the ragdoll lets them go.
     GameObject& fork =
-        Parts::Solid(*skeleton.handR, "Pitchfork", FoeLook::Pitchfork(size), Vector3{0.14f, 0, 0.02f} * size);
+        Parts::Solid(*skeleton.handR, "Pitchfork",
+                     Shared("Pitchfork " + std::to_string(size), [&] { return FoeLook::Pitchfork(size); }),
+                     Vector3{0.14f, 0, 0.02f} * size);
     fork.SetLayer(Layers::Debris);
     auto& shaft = fork.AddComponent<CapsuleCollider>();
     shaft.SetRadius(0.05f * size);
@@ -125,11 +134,13 @@ StageDress RunnerStage(const Skeleton& skeleton, const WingMounts& mounts, int s
     const RunnerStageLook look =
         looks.empty() ? RunnerStageLook{} : looks[std::size_t(std::min(stage, int(looks.size()) - 1))];
     StageDress dress;
-    dress.meshes.push_back(RunnerLook::Body(skeleton, stage, look));
+    const std::string name = "Runner Body " + std::to_string(stage);
+    dress.meshes.push_back(Shared(name, [&] { return RunnerLook::Body(skeleton, stage, look); }));
     for (const auto& [mount, side] : {std::pair{&mounts.left, -1.f}, std::pair{&mounts.right, 1.f}}) {
         GameObject& object = mount->CreateChild("Stage " + std::to_string(stage));
         auto& wing = object.AddComponent<SkinnedMeshRenderer>();
-        wing.SetSharedMesh(RunnerLook::Wing(side, look));
+        wing.SetSharedMesh(
+            Shared(name + (side < 0 ? " Wing L" : " Wing R"), [&] { return RunnerLook::Wing(side, look); }));
         wing.SetSharedMaterial(Parts::Lit());
         object.SetActive(false);
         dress.wings.emplace_back(wing);
@@ -191,8 +202,10 @@ void DressEnemy(GameObject& root, Enemy& enemy)
     auto& box = root.AddComponent<BoxCollider>();
     box.SetSize({1, 2, 1});
     box.SetCenter({0, 1, 0});
-    DressFoe(root, enemy, look.build, tuning.rayLength, BodyControllers::Enemy(),
-             [&](const Skeleton& skeleton) { return FoeLook::Enemy(skeleton, look.build, look); });
+    DressFoe(root, enemy, look.build, tuning.rayLength, BodyControllers::Enemy(), [&](const Skeleton& skeleton) {
+        return Shared("Enemy Body " + std::to_string(look.from),
+                      [&] { return FoeLook::Enemy(skeleton, look.build, look); });
+    });
     root.GetComponent<RagdollDeath>()->_collider = box;
 }
 
@@ -208,8 +221,9 @@ void DressBoss(GameObject& root, Boss& boss)
     auto& upper = root.CreateChild("Upper Body").AddComponent<BoxCollider>();
     upper.SetSize(Vector3{1.2f, 0.5f, 1} * size);
     upper.SetCenter(Vector3{0, 0.75f, 0} * size);
-    DressFoe(root, boss, size, tuning.rayLength, BodyControllers::Boss(),
-             [&](const Skeleton& skeleton) { return FoeLook::Boss(skeleton, size, tuning); });
+    DressFoe(root, boss, size, tuning.rayLength, BodyControllers::Boss(), [&](const Skeleton& skeleton) {
+        return Shared("Boss Body", [&] { return FoeLook::Boss(skeleton, size, tuning); });
+    });
     root.GetComponent<RagdollDeath>()->_collider = lower;
 
     AnimationCurve curve;

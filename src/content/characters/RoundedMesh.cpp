@@ -167,6 +167,36 @@ RoundedMesh& RoundedMesh::Tube(int bone, std::span<const Vector3> points, std::s
     return *this;
 }
 
+RoundedMesh& RoundedMesh::Sheet(int bone, int columns, std::span<const Vector3> grid, Vector3 outward, Color front,
+                                Color back)
+{
+    const int rows = columns > 1 ? int(grid.size()) / columns : 0;
+    if (rows < 2)
+        return *this;
+    const auto point = [&](int row, int column) {
+        return grid[std::size_t(std::clamp(row, 0, rows - 1) * columns + std::clamp(column, 0, columns - 1))];
+    };
+    for (const float side : {1.f, -1.f}) {
+        const std::uint32_t first = std::uint32_t(_positions.size());
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const Vector3 across = point(row, column + 1) - point(row, column - 1);
+                const Vector3 down = point(row + 1, column) - point(row - 1, column);
+                Vector3 normal = Normalized(Cross(across, down));
+                if (Dot(normal, outward) < 0)
+                    normal = -normal;
+                Vertex(bone, point(row, column), normal * side, side > 0 ? front : back);
+            }
+        }
+        const auto at = [&](int row, int column) { return first + std::uint32_t(row * columns + column); };
+        for (int row = 0; row + 1 < rows; ++row) {
+            for (int column = 0; column + 1 < columns; ++column)
+                Quad(at(row, column), at(row + 1, column), at(row + 1, column + 1), at(row, column + 1));
+        }
+    }
+    return *this;
+}
+
 RoundedMesh& RoundedMesh::Paint(int fromVertex, Vector3 direction, float reach, Color color)
 {
     direction = Normalized(direction);

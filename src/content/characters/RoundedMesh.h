@@ -33,6 +33,11 @@ public:
     RoundedMesh& Ring(int bone, Engine::Vector3 center, Engine::Vector3 axis, float radius, float thickness,
                       Engine::Color color, int segments = 16, int sides = 5);
 
+    /// A cloth of two sides through a grid of points, row after row of `columns` each: the side toward `outward` in
+    /// `front`, the other in `back`.
+    RoundedMesh& Sheet(int bone, int columns, std::span<const Engine::Vector3> grid, Engine::Vector3 outward,
+                       Engine::Color front, Engine::Color back);
+
     /// Recolours the vertices made since `fromVertex` whose surface faces along `direction`, fading out toward
     /// `reach` (0 to 2) away from it: a belly, a face, a painted patch without triangles of its own.
     RoundedMesh& Paint(int fromVertex, Engine::Vector3 direction, float reach, Engine::Color color);

@@ -196,9 +196,22 @@ std::vector<GameObject*> Accessories(const Skeleton& skeleton, int stage, const 
         solid(Bones::HeadBone, "Headband", band);
     }
     if (stage >= 2) {
+        // A cape from the collar to the hips, wrapped round the back and flaring to a wavy hem.
         RoundedMesh cape({Matrix4(1)});
-        const float back = -build.torso.z - 0.03f;
-        cape.Ball(0, {0, 0.2f, back - 0.02f}, {build.torso.x * 1.05f, 0.42f, 0.035f}, look.trim, Euler(-12, 0, 0), 12);
+        constexpr int Columns = 7;
+        constexpr int Rows = 5;
+        std::vector<Vector3> grid;
+        for (int row = 0; row < Rows; ++row) {
+            const float down = float(row) / float(Rows - 1);
+            for (int column = 0; column < Columns; ++column) {
+                const float across = float(column) / float(Columns - 1) * 2 - 1;
+                const float half = build.torso.x * (0.62f + 0.5f * down);
+                const float back = build.torso.z + 0.03f + 0.14f * down;
+                const float hem = down * 0.035f * std::sin(across * Pi * 2.5f);
+                grid.push_back({across * half, 0.44f - down * 0.5f + hem, -back + 0.1f * across * across});
+            }
+        }
+        cape.Sheet(0, Columns, grid, Back, look.trim, Shade(look.trim, 0.7f));
         cape.Ring(0, {0, 0.44f, 0}, Up, build.torso.x * 0.62f, 0.05f, Shade(look.trim, 0.8f), 12, 4);
         solid(Bones::SpineBone, "Cape", cape);
     }
