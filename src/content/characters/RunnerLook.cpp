@@ -187,9 +187,10 @@ std::vector<GameObject*> Accessories(const Skeleton& skeleton, int stage, const 
         band.Ring(0, head + Vector3{0, build.head * 0.38f, 0}, Vector3{0, 1, -0.15f}, build.head * 0.93f, 0.045f,
                   look.trim, 14, 4);
         for (const float side : {-1.f, 1.f}) {
-            const Vector3 knot = head + Vector3{side * 0.05f, build.head * 0.42f, -build.head * 0.9f};
-            const std::array points{knot, knot + Vector3{side * 0.1f, -0.1f, -0.12f},
-                                    knot + Vector3{side * 0.14f, -0.22f, -0.18f}};
+            // The ends hang down the back of the head, where the camera behind the runner sees them.
+            const Vector3 knot = head + Vector3{side * 0.06f, build.head * 0.36f, -build.head * 0.9f};
+            const std::array points{knot, knot + Vector3{side * 0.05f, -0.12f, -0.06f},
+                                    knot + Vector3{side * 0.08f, -0.26f, -0.07f}};
             const std::array radii{0.04f, 0.035f, 0.f};
             band.Tube(0, points, radii, look.trim, 5);
         }
