@@ -1,8 +1,10 @@
 #include "content/characters/CharacterBodies.h"
 
 #include "content/characters/BodyControllers.h"
+#include "content/characters/BossLook.h"
 #include "content/characters/CharacterTuning.h"
-#include "content/characters/FoeLook.h"
+#include "content/characters/Devil.h"
+#include "content/characters/EnemyLook.h"
 #include "content/characters/RunnerLook.h"
 #include "content/characters/Skeleton.h"
 #include "content/objects/LevelBars.h"
@@ -61,10 +63,9 @@ Ref<RigidBody> AddPitchfork(const Skeleton& skeleton, float size, float weight)
 {
     // Gripped on the outer side of the fist, so that its colliders clear the arm that holds it and the two do not
     // shove each other apart when the ragdoll lets them go.
-    GameObject& fork =
-        Parts::Solid(*skeleton.handR, "Pitchfork",
-                     Shared("Pitchfork " + std::to_string(size), [&] { return FoeLook::Pitchfork(size); }),
-                     Vector3{0.14f, 0, 0.02f} * size);
+    GameObject& fork = Parts::Solid(*skeleton.handR, "Pitchfork",
+                                    Shared("Pitchfork " + std::to_string(size), [&] { return PitchforkMesh(size); }),
+                                    Vector3{0.14f, 0, 0.02f} * size);
     fork.SetLayer(Layers::Debris);
     auto& shaft = fork.AddComponent<CapsuleCollider>();
     shaft.SetRadius(0.05f * size);
@@ -74,7 +75,7 @@ Ref<RigidBody> AddPitchfork(const Skeleton& skeleton, float size, float weight)
     tines.SetLayer(Layers::Debris);
     auto& box = tines.AddComponent<BoxCollider>();
     box.SetSize(Vector3{0.5f, 0.35f, 0.1f} * size);
-    box.SetCenter(Vector3{0, FoeLook::PitchforkReach - 0.17f, 0} * size);
+    box.SetCenter(Vector3{0, PitchforkReach - 0.17f, 0} * size);
     auto& body = fork.AddComponent<RigidBody>();
     // As heavy as a limb, since the death's blow pushes it as hard as each of them.
     body.SetMass(weight * size);
@@ -198,13 +199,13 @@ void DressRunner(GameObject& root, Player& player)
 void DressEnemy(GameObject& root, Enemy& enemy)
 {
     const EnemyTuning& tuning = Characters().enemy;
-    const EnemyLook look = tuning.LookOf(enemy.health);
+    const EnemyStep look = tuning.LookOf(enemy.health);
     auto& box = root.AddComponent<BoxCollider>();
     box.SetSize({1, 2, 1});
     box.SetCenter({0, 1, 0});
     DressFoe(root, enemy, look.build, tuning.rayLength, BodyControllers::Enemy(), [&](const Skeleton& skeleton) {
         return Shared("Enemy Body " + std::to_string(look.from),
-                      [&] { return FoeLook::Enemy(skeleton, look.build, look); });
+                      [&] { return EnemyLook::Body(skeleton, look.build, look); });
     });
     root.GetComponent<RagdollDeath>()->_collider = box;
 }
@@ -222,7 +223,7 @@ void DressBoss(GameObject& root, Boss& boss)
     upper.SetSize(Vector3{1.2f, 0.5f, 1} * size);
     upper.SetCenter(Vector3{0, 0.75f, 0} * size);
     DressFoe(root, boss, size, tuning.rayLength, BodyControllers::Boss(), [&](const Skeleton& skeleton) {
-        return Shared("Boss Body", [&] { return FoeLook::Boss(skeleton, size, tuning); });
+        return Shared("Boss Body", [&] { return BossLook::Body(skeleton, size, tuning); });
     });
     root.GetComponent<RagdollDeath>()->_collider = lower;
 

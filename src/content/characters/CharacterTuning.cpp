@@ -7,10 +7,10 @@ namespace Orvane::Content {
 
 using namespace Engine;
 
-EnemyLook EnemyTuning::LookOf(int health) const
+EnemyStep EnemyTuning::LookOf(int health) const
 {
-    EnemyLook look;
-    for (const EnemyLook& step : looks) {
+    EnemyStep look;
+    for (const EnemyStep& step : looks) {
         if (health >= step.from)
             look = step;
     }

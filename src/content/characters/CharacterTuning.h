@@ -48,7 +48,7 @@ struct RunnerTuning {
 };
 
 /// How an enemy looks from its value up: the last look whose `from` the value reaches is its own.
-struct EnemyLook {
+struct EnemyStep {
     int from = 0;
     /// The body's size against an ordinary enemy's: a weak one is small and slight.
     float build = 1;
@@ -59,9 +59,9 @@ struct EnemyLook {
     static constexpr auto Fields()
     {
         using Engine::Field;
-        return std::tuple{Field("from", &EnemyLook::from), Field("build", &EnemyLook::build),
-                          Field("horns", &EnemyLook::horns), Field("body", &EnemyLook::body),
-                          Field("belly", &EnemyLook::belly)};
+        return std::tuple{Field("from", &EnemyStep::from), Field("build", &EnemyStep::build),
+                          Field("horns", &EnemyStep::horns), Field("body", &EnemyStep::body),
+                          Field("belly", &EnemyStep::belly)};
     }
 };
 
@@ -69,7 +69,7 @@ struct EnemyTuning {
     float rayLength = 5;
     /// As the runner's; the boss's limbs weigh as much times more as it is larger.
     float limbMass = 10;
-    std::vector<EnemyLook> looks;
+    std::vector<EnemyStep> looks;
 
     static constexpr auto Fields()
     {
@@ -79,7 +79,7 @@ struct EnemyTuning {
     }
 
     /// The look of an enemy of that value.
-    EnemyLook LookOf(int health) const;
+    EnemyStep LookOf(int health) const;
 };
 
 struct BossTuning {

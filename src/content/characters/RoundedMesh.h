@@ -42,6 +42,12 @@ public:
     /// `reach` (0 to 2) away from it: a belly, a face, a painted patch without triangles of its own.
     RoundedMesh& Paint(int fromVertex, Engine::Vector3 direction, float reach, Engine::Color color);
 
+    /// `color` darkened, or lightened above 1, by `factor`.
+    static Engine::Color Shade(Engine::Color color, float factor)
+    {
+        return {color.r * factor, color.g * factor, color.b * factor, color.a};
+    }
+
     int VertexCount() const { return int(_positions.size()); }
     /// The triangles so far.
     int TriangleCount() const { return int(_indices.size() / 3); }

@@ -18,11 +18,6 @@ using namespace Engine;
 
 namespace {
 
-Color Shade(Color color, float factor)
-{
-    return {color.r * factor, color.g * factor, color.b * factor, color.a};
-}
-
 /// The shape of each stage: a round chick at first, broad-chested at the top.
 struct Build {
     Vector3 torso;
@@ -80,8 +75,8 @@ RoundedMesh Dress(const Skeleton& skeleton, int stage, const RunnerStageLook& lo
 
     // The belly is painted onto the round body rather than laid over it, so its edge stays clean.
     int from = mesh.VertexCount();
-    mesh.Ball(Bones::HipsBone, {0, 0.06f, 0}, {build.torso.x * 0.95f, 0.21f, build.torso.z * 0.92f}, Shade(skin, 0.94f),
-              NoRotation, 10);
+    mesh.Ball(Bones::HipsBone, {0, 0.06f, 0}, {build.torso.x * 0.95f, 0.21f, build.torso.z * 0.92f},
+              RoundedMesh::Shade(skin, 0.94f), NoRotation, 10);
     mesh.Paint(from, {0, -0.1f, 1}, 0.35f, look.belly);
     from = mesh.VertexCount();
     mesh.Ball(Bones::SpineBone, {0, 0.22f, 0}, build.torso, skin, NoRotation, 12);
@@ -101,7 +96,7 @@ RoundedMesh Dress(const Skeleton& skeleton, int stage, const RunnerStageLook& lo
     mesh.Ball(Bones::HeadBone, face.center, face.radii, skin, NoRotation, 14);
     mesh.Paint(from, {0, -0.4f, 1}, 0.3f, look.belly);
     AddFace(mesh, Bones::HeadBone, face);
-    AddCurl(mesh, face, stage, Shade(skin, 0.9f));
+    AddCurl(mesh, face, stage, RoundedMesh::Shade(skin, 0.9f));
 
     for (const auto& [bone, side] : {std::pair{Bones::ArmLBone, -1.f}, std::pair{Bones::ArmRBone, 1.f}}) {
         const float thick = 0.1f * build.limbs;
@@ -111,7 +106,8 @@ RoundedMesh Dress(const Skeleton& skeleton, int stage, const RunnerStageLook& lo
     }
     for (const auto& [bone, side] : {std::pair{Bones::LegLBone, -1.f}, std::pair{Bones::LegRBone, 1.f}}) {
         const float thick = 0.125f * build.limbs;
-        mesh.Limb(bone, {0, 0.02f, 0}, {0, -Bones::LegLength + 0.14f, 0}, thick, thick * 0.9f, Shade(skin, 0.9f), 6);
+        mesh.Limb(bone, {0, 0.02f, 0}, {0, -Bones::LegLength + 0.14f, 0}, thick, thick * 0.9f,
+                  RoundedMesh::Shade(skin, 0.9f), 6);
         // A white sole painted under the shoe.
         const int shoeFrom = mesh.VertexCount();
         mesh.Ball(bone, {side * 0.01f, -Bones::LegLength + 0.08f, 0.05f}, {0.14f, 0.095f, 0.19f}, shoe, NoRotation, 8);
@@ -142,7 +138,7 @@ std::shared_ptr<Mesh> Wing(float side, const RunnerStageLook& look)
     const float span = look.wingSpan;
     RoundedMesh open({Matrix4(1)});
     const int feathers = span < 0.5f ? 3 : span < 0.9f ? 4 : 5;
-    const Color tip = Shade(look.wing, 0.88f);
+    const Color tip = RoundedMesh::Shade(look.wing, 0.88f);
     for (int i = 0; i < feathers; ++i) {
         const float share = float(i) / float(feathers - 1);
         const float angle = (55 - 70 * share) * DegreesToRadians;
@@ -212,8 +208,8 @@ std::vector<GameObject*> Accessories(const Skeleton& skeleton, int stage, const 
                 grid.push_back({across * half, 0.44f - down * 0.5f + hem, -back + 0.1f * across * across});
             }
         }
-        cape.Sheet(0, Columns, grid, Back, look.trim, Shade(look.trim, 0.7f));
-        cape.Ring(0, {0, 0.44f, 0}, Up, build.torso.x * 0.62f, 0.05f, Shade(look.trim, 0.8f), 12, 4);
+        cape.Sheet(0, Columns, grid, Back, look.trim, RoundedMesh::Shade(look.trim, 0.7f));
+        cape.Ring(0, {0, 0.44f, 0}, Up, build.torso.x * 0.62f, 0.05f, RoundedMesh::Shade(look.trim, 0.8f), 12, 4);
         solid(Bones::SpineBone, "Cape", cape);
     }
     if (stage >= 3) {

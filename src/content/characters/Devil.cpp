@@ -1,41 +1,18 @@
-#include "content/characters/FoeLook.h"
+#include "content/characters/Devil.h"
 
 #include "content/characters/Face.h"
-#include "content/characters/RoundedMesh.h"
 #include "content/characters/Skeleton.h"
-#include "platform/math/Scalar.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace Orvane::Content::FoeLook {
+namespace Orvane::Content {
 
 using namespace Engine;
 
 namespace {
 
-const Color Horn = Color::Rgb(0xFFF0D2);
 const Color Hoof = Color::Rgb(0x3B2630);
-const Color Gold = Color::Rgb(0xFFC93C);
-
-Color Shade(Color color, float factor)
-{
-    return {color.r * factor, color.g * factor, color.b * factor, color.a};
-}
-
-/// What sets one devil apart from another.
-struct Devil {
-    Color body;
-    Color belly;
-    /// Of the torso, at size 1.
-    Vector3 torso{0.29f, 0.29f, 0.25f};
-    float head = 0.4f;
-    float horns = 1;
-    /// 0 a timid one, 1 a fierce one: brows, mouth and fangs.
-    float menace = 0.5f;
-    float limbs = 1;
-};
 
 void AddHorns(RoundedMesh& mesh, const FaceStyle& face, float horns)
 {
@@ -47,7 +24,7 @@ void AddHorns(RoundedMesh& mesh, const FaceStyle& face, float horns)
                                 root + Vector3{side * reach * 0.55f, reach * 1.05f, reach * 0.15f},
                                 root + Vector3{side * reach * 0.35f, reach * 1.5f, reach * 0.35f}};
         const std::array radii{0.07f * std::sqrt(horns), 0.055f * std::sqrt(horns), 0.035f * std::sqrt(horns), 0.f};
-        mesh.Tube(Bones::HeadBone, points, radii, Horn, 6);
+        mesh.Tube(Bones::HeadBone, points, radii, DevilHorn, 6);
     }
 }
 
@@ -73,9 +50,11 @@ void AddTail(RoundedMesh& mesh, Color color)
     mesh.Tube(Bones::HipsBone, tip, tipRadii, color, 5);
 }
 
+} // namespace
+
 RoundedMesh& AddDevil(RoundedMesh& mesh, const Devil& devil, float blink)
 {
-    const Color dark = Shade(devil.body, 0.86f);
+    const Color dark = RoundedMesh::Shade(devil.body, 0.86f);
     int from = mesh.VertexCount();
     mesh.Ball(Bones::HipsBone, {0, 0.06f, 0}, {devil.torso.x * 0.95f, 0.21f, devil.torso.z * 0.92f}, dark, NoRotation,
               10);
@@ -96,7 +75,7 @@ RoundedMesh& AddDevil(RoundedMesh& mesh, const Devil& devil, float blink)
     face.smile = -0.03f + 0.08f * devil.menace;
     face.mouthWidth = devil.head * (0.2f + 0.12f * devil.menace);
     face.fangs = devil.menace >= 0.5f;
-    face.brow = Shade(devil.body, 0.45f);
+    face.brow = RoundedMesh::Shade(devil.body, 0.45f);
     face.mouth = Color::Rgb(0x3A1420);
     face.blink = blink;
     mesh.Ball(Bones::HeadBone, face.center, face.radii, devil.body, NoRotation, 14);
@@ -119,74 +98,7 @@ RoundedMesh& AddDevil(RoundedMesh& mesh, const Devil& devil, float blink)
     return mesh;
 }
 
-void AddRegalia(RoundedMesh& mesh, const Devil& devil, const BossTuning& tuning)
-{
-
-    // Spiked shoulders and a crown of five points.
-    for (const float side : {-1.f, 1.f}) {
-        const Vector3 shoulder{side * Bones::ShoulderX, Bones::ShoulderY + 0.02f, 0};
-        mesh.Ball(Bones::SpineBone, shoulder, {0.15f, 0.11f, 0.15f}, Shade(tuning.color, 0.6f), NoRotation, 10);
-        const std::array spike{shoulder + Vector3{side * 0.04f, 0.06f, 0}, shoulder + Vector3{side * 0.12f, 0.22f, 0}};
-        const std::array spikeRadii{0.06f, 0.f};
-        mesh.Tube(Bones::SpineBone, spike, spikeRadii, Horn, 6);
-    }
-    const Vector3 crown = Bones::HeadCenter + Vector3{0, devil.head * 0.8f, -0.02f};
-    mesh.Ring(Bones::HeadBone, crown, Up, 0.2f, 0.05f, Gold, 14, 4);
-    for (int i = 0; i < 5; ++i) {
-        const float angle = 2 * Pi * (float(i) + 0.5f) / 5;
-        const Vector3 out{std::sin(angle), 0, std::cos(angle)};
-        const Vector3 foot = crown + out * 0.2f;
-        const std::array point{foot, foot + out * 0.05f + Vector3{0, 0.2f, 0}};
-        const std::array pointRadii{0.07f, 0.f};
-        mesh.Tube(Bones::HeadBone, point, pointRadii, Gold, 5);
-        mesh.Ball(Bones::HeadBone, foot + out * 0.05f, Vector3{0.035f},
-                  i % 2 ? Color::Rgb(0x3FD0FF) : Color::Rgb(0xFF3F6C), NoRotation, 4);
-    }
-}
-
-} // namespace
-
-std::shared_ptr<Mesh> Enemy(const Skeleton& skeleton, float size, const EnemyLook& look)
-{
-    Devil devil;
-    devil.body = look.body;
-    devil.belly = look.belly;
-    devil.horns = look.horns;
-    // Slight when weak, stocky when strong, by the same steps as the horns.
-    devil.menace = std::clamp((look.horns - 0.6f) / 0.8f, 0.f, 1.f);
-    devil.torso = Vector3{0.27f + 0.05f * devil.menace, 0.28f, 0.24f + 0.02f * devil.menace};
-    devil.limbs = 0.9f + 0.2f * devil.menace;
-    const auto build = [&](float blink) {
-        RoundedMesh mesh(skeleton.boneToBody, size);
-        return AddDevil(mesh, devil, blink).Build("Enemy Body");
-    };
-    std::shared_ptr<Mesh> body = build(0);
-    AddExpression(*body, "Blink", *build(1));
-    return body;
-}
-
-std::shared_ptr<Mesh> Boss(const Skeleton& skeleton, float size, const BossTuning& tuning)
-{
-    Devil devil;
-    devil.body = tuning.color;
-    devil.belly = tuning.belly;
-    devil.horns = 1.7f;
-    devil.menace = 1;
-    devil.torso = {0.36f, 0.32f, 0.28f};
-    devil.head = 0.41f;
-    devil.limbs = 1.3f;
-    const auto build = [&](float blink) {
-        RoundedMesh mesh(skeleton.boneToBody, size);
-        AddDevil(mesh, devil, blink);
-        AddRegalia(mesh, devil, tuning);
-        return mesh.Build("Boss Body");
-    };
-    std::shared_ptr<Mesh> body = build(0);
-    AddExpression(*body, "Blink", *build(1));
-    return body;
-}
-
-std::shared_ptr<Mesh> Pitchfork(float size)
+std::shared_ptr<Mesh> PitchforkMesh(float size)
 {
     const Color wood = Color::Rgb(0x8A5A34);
     const Color iron = Color::Rgb(0x6E7686);
@@ -206,4 +118,4 @@ std::shared_ptr<Mesh> Pitchfork(float size)
     return mesh.Build("Pitchfork");
 }
 
-} // namespace Orvane::Content::FoeLook
+} // namespace Orvane::Content
