@@ -65,7 +65,7 @@ void AddFace(RoundedMesh& mesh, int bone, const FaceStyle& style)
         const float t = float(i) / float(points.size() - 1) * 2 - 1;
         const Vector3 toward{t * style.mouthWidth / style.radii.x, -0.32f + style.smile * t * t * 4, 1};
         points[i] = OnHead(style, toward) + Normalized(toward) * 0.005f;
-        radii[i] = size * (0.24f - 0.1f * t * t);
+        radii[i] = size * (0.24f - 0.1f * t * t + style.mouthOpen * 0.3f * (1 - t * t));
     }
     mesh.Tube(bone, points, radii, style.mouth, 4);
     if (style.fangs) {

@@ -22,6 +22,8 @@ struct FaceStyle {
     /// How far the corners of the mouth rise: above 0 a smile, below a scowl.
     float smile = 0.05f;
     float mouthWidth = 0.12f;
+    /// 0 a line, 1 a wide open grin.
+    float mouthOpen = 0;
     /// Pink cheeks below the eyes, when their alpha is above 0.
     Engine::Color cheeks = Engine::Color::Clear;
     /// Little white teeth at the mouth's corners.

@@ -44,7 +44,7 @@ FaceStyle RunnerFace(float head)
     face.radii = {head, head * 0.95f, head * 0.93f};
     face.eyeSize = head * 0.27f;
     face.eyeSpread = 0.37f;
-    face.smile = 0.07f;
+    face.smile = 0.045f;
     face.mouthWidth = head * 0.28f;
     face.cheeks = Color::Rgb(0xFF8FA3);
     return face;
@@ -126,8 +126,9 @@ std::shared_ptr<Mesh> Body(const Skeleton& skeleton, int stage, const RunnerStag
     shut.blink = 1;
     AddExpression(*body, "Blink", *Dress(skeleton, stage, look, shut).Build("Blink"));
     FaceStyle beaming = face;
-    beaming.smile = 0.16f;
-    beaming.mouthWidth *= 1.35f;
+    beaming.smile = 0.07f;
+    beaming.mouthWidth *= 1.25f;
+    beaming.mouthOpen = 1;
     AddExpression(*body, "Smile", *Dress(skeleton, stage, look, beaming).Build("Smile"));
     return body;
 }
