@@ -137,8 +137,8 @@ StageDress RunnerStage(const Skeleton& skeleton, const WingMounts& mounts, int s
     StageDress dress;
     const std::string name = "Runner Body " + std::to_string(stage);
     dress.meshes.push_back(Shared(name, [&] { return RunnerLook::Body(skeleton, stage, look); }));
-    for (const auto& [mount, side] : {std::pair{&mounts.left, -1.f}, std::pair{&mounts.right, 1.f}}) {
-        GameObject& object = mount->CreateChild("Stage " + std::to_string(stage));
+    for (const float side : {-1.f, 1.f}) {
+        GameObject& object = (side < 0 ? mounts.left : mounts.right).CreateChild("Stage " + std::to_string(stage));
         auto& wing = object.AddComponent<SkinnedMeshRenderer>();
         wing.SetSharedMesh(
             Shared(name + (side < 0 ? " Wing L" : " Wing R"), [&] { return RunnerLook::Wing(side, look); }));

@@ -174,7 +174,8 @@ RoundedMesh& RoundedMesh::Sheet(int bone, int columns, std::span<const Vector3> 
     if (rows < 2)
         return *this;
     const auto point = [&](int row, int column) {
-        return grid[std::size_t(std::clamp(row, 0, rows - 1) * columns + std::clamp(column, 0, columns - 1))];
+        const auto at = std::size_t(std::clamp(row, 0, rows - 1)) * std::size_t(columns);
+        return grid[at + std::size_t(std::clamp(column, 0, columns - 1))];
     };
     for (const float side : {1.f, -1.f}) {
         const std::uint32_t first = std::uint32_t(_positions.size());

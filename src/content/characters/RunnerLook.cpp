@@ -171,10 +171,10 @@ std::vector<GameObject*> Accessories(const Skeleton& skeleton, int stage, const 
 {
     std::vector<GameObject*> pieces;
     const Build& build = BuildOf(stage);
-    const auto solid = [&](Bones::Index bone, std::string name, const RoundedMesh& mesh,
+    const auto solid = [&](Bones::Index bone, const std::string& name, const RoundedMesh& mesh,
                            std::shared_ptr<Material> material = Parts::Lit()) {
         GameObject& piece =
-            Parts::Solid(*skeleton.Bone(bone), std::move(name), mesh.Build("Runner " + name), Zero, material);
+            Parts::Solid(*skeleton.Bone(bone), name, mesh.Build("Runner " + name), Zero, std::move(material));
         piece.SetActive(false);
         pieces.push_back(&piece);
     };
