@@ -27,13 +27,13 @@ void AddRegalia(RoundedMesh& mesh, const Devil& devil, const BossTuning& tuning)
         mesh.Tube(Bones::SpineBone, spike, spikeRadii, DevilHorn, 6);
     }
     const Vector3 crown = Bones::HeadCenter + Vector3{0, devil.head * 0.8f, -0.02f};
-    mesh.Ring(Bones::HeadBone, crown, Up, 0.2f, 0.05f, tuning.crown, 14, 4);
+    mesh.Ring(Bones::HeadBone, crown, Up, 0.25f, 0.06f, tuning.crown, 14, 4);
     for (int i = 0; i < 5; ++i) {
         const float angle = 2 * Pi * (float(i) + 0.5f) / 5;
         const Vector3 out{std::sin(angle), 0, std::cos(angle)};
-        const Vector3 foot = crown + out * 0.2f;
-        const std::array point{foot, foot + out * 0.05f + Vector3{0, 0.2f, 0}};
-        const std::array pointRadii{0.07f, 0.f};
+        const Vector3 foot = crown + out * 0.25f;
+        const std::array point{foot, foot + out * 0.06f + Vector3{0, 0.27f, 0}};
+        const std::array pointRadii{0.085f, 0.f};
         mesh.Tube(Bones::HeadBone, point, pointRadii, tuning.crown, 5);
         mesh.Ball(Bones::HeadBone, foot + out * 0.05f, Vector3{0.035f},
                   i % 2 ? Color::Rgb(0x3FD0FF) : Color::Rgb(0xFF3F6C), NoRotation, 4);
@@ -49,9 +49,10 @@ std::shared_ptr<Mesh> Body(const Skeleton& skeleton, float size, const BossTunin
     devil.belly = tuning.belly;
     devil.horns = 1.7f;
     devil.menace = 1;
-    devil.torso = {0.36f, 0.32f, 0.28f};
-    devil.head = 0.41f;
-    devil.limbs = 1.3f;
+    // A barrel of a body on thick limbs.
+    devil.torso = {0.42f, 0.34f, 0.31f};
+    devil.head = 0.42f;
+    devil.limbs = 1.45f;
     const auto build = [&](float blink) {
         RoundedMesh mesh(skeleton.boneToBody, size);
         AddDevil(mesh, devil, blink);
