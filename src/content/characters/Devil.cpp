@@ -24,7 +24,7 @@ void AddHorns(RoundedMesh& mesh, const FaceStyle& face, float horns)
                                 root + Vector3{side * reach * 0.55f, reach * 1.05f, reach * 0.15f},
                                 root + Vector3{side * reach * 0.35f, reach * 1.5f, reach * 0.35f}};
         const std::array radii{0.07f * std::sqrt(horns), 0.055f * std::sqrt(horns), 0.035f * std::sqrt(horns), 0.f};
-        mesh.Tube(Bones::HeadBone, points, radii, DevilHorn, 6);
+        mesh.Tube(Bones::HeadBone, points, radii, DevilHorn, 5);
     }
 }
 
@@ -57,7 +57,7 @@ RoundedMesh& AddDevil(RoundedMesh& mesh, const Devil& devil, float blink)
     const Color dark = RoundedMesh::Shade(devil.body, 0.86f);
     int from = mesh.VertexCount();
     mesh.Ball(Bones::HipsBone, {0, 0.06f, 0}, {devil.torso.x * 0.95f, 0.21f, devil.torso.z * 0.92f}, dark, NoRotation,
-              10);
+              8);
     mesh.Paint(from, {0, -0.1f, 1}, 0.35f, devil.belly);
     AddTail(mesh, dark);
     from = mesh.VertexCount();
@@ -93,7 +93,7 @@ RoundedMesh& AddDevil(RoundedMesh& mesh, const Devil& devil, float blink)
     for (const auto& [bone, side] : {std::pair{Bones::LegLBone, -1.f}, std::pair{Bones::LegRBone, 1.f}}) {
         const float thick = 0.12f * devil.limbs;
         mesh.Limb(bone, {0, 0.02f, 0}, {0, -Bones::LegLength + 0.14f, 0}, thick, thick * 0.9f, dark, 6);
-        mesh.Ball(bone, {side * 0.01f, -Bones::LegLength + 0.06f, 0.03f}, {0.115f, 0.08f, 0.14f}, Hoof, NoRotation, 8);
+        mesh.Ball(bone, {side * 0.01f, -Bones::LegLength + 0.06f, 0.03f}, {0.115f, 0.08f, 0.14f}, Hoof, NoRotation, 6);
     }
     return mesh;
 }
@@ -104,7 +104,7 @@ std::shared_ptr<Mesh> PitchforkMesh(float size)
     const Color iron = Color::Rgb(0x6E7686);
     RoundedMesh mesh({Matrix4(1)}, size);
     constexpr float Bar = 0.72f;
-    mesh.Limb(0, {0, -0.45f, 0}, {0, Bar, 0}, 0.045f, 0.045f, wood, 6);
+    mesh.Limb(0, {0, -0.45f, 0}, {0, Bar, 0}, 0.045f, 0.045f, wood, 5);
     const std::array crossbar{Vector3{-0.2f, Bar + 0.1f, 0}, Vector3{-0.12f, Bar + 0.01f, 0}, Vector3{0, Bar, 0},
                               Vector3{0.12f, Bar + 0.01f, 0}, Vector3{0.2f, Bar + 0.1f, 0}};
     const std::array crossRadii{0.04f, 0.045f, 0.055f, 0.045f, 0.04f};
@@ -113,7 +113,7 @@ std::shared_ptr<Mesh> PitchforkMesh(float size)
         const float top = PitchforkReach - (x == 0 ? 0 : 0.05f);
         const std::array tine{Vector3{x, Bar + (x == 0 ? 0 : 0.1f), 0}, Vector3{x, top, 0}};
         const std::array tineRadii{0.035f, 0.f};
-        mesh.Tube(0, tine, tineRadii, iron, 5);
+        mesh.Tube(0, tine, tineRadii, iron, 4);
     }
     return mesh.Build("Pitchfork");
 }
