@@ -13,7 +13,7 @@ void RegisterOptionContainers()
         return;
     console.AddOptionContainer(std::make_shared<SROptionsStandardSetup>());
     console.AddOptionContainer(std::make_shared<SROptionsFingerController>());
-    console.AddOptionContainer(std::make_shared<VyraFrameworkSROptions>());
+    console.AddOptionContainer(VyraFrameworkSROptions::Instance());
 }
 
 } // namespace Orvane::Debug

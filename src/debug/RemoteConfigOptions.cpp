@@ -1,7 +1,9 @@
 #include "debug/RemoteConfigOptions.h"
 
 #include "core/extensions/StringExtensions.h"
-#include "debug/PendingServices.h"
+#include "framework/VyraFramework.h"
+#include "framework/settings/VyraFrameworkSettings.h"
+#include "framework/settings/VyraFrameworkSettingsRemoteConfigExtension.h"
 #include "platform/Log.h"
 #include "platform/runtime/Global.h"
 
@@ -17,8 +19,6 @@ void Say(std::string_view message, std::string_view colour)
 {
     Engine::Log::Info(StringExtensions::ToColor(message, colour));
 }
-
-#if VYRA_DEBUG_HAS_REMOTE_CONFIG
 
 using Framework::VyraFramework;
 namespace Bridge = Framework::Settings::Extensions::VyraFrameworkSettingsRemoteConfigExtension;
@@ -49,8 +49,10 @@ Engine::Option CreateOptionForType(const std::string& overrideKey)
     return Engine::MakeValueOption<T>(
         Category, overrideKey, [overrideKey] { return Current<T>(overrideKey).value_or(T{}); },
         [overrideKey](T value) {
-            AddOverrideToVyraFrameworkSettings(overrideKey, TextOf(value));
             const auto settings = VyraFramework::Settings();
+            if (!settings)
+                return;
+            AddOverrideToVyraFrameworkSettings(overrideKey, TextOf(value));
             Bridge::SetConfigValues(*settings);
             if (const auto now = Current<T>(overrideKey))
                 AddOverrideToVyraFrameworkSettings(overrideKey, TextOf(*now));
@@ -63,8 +65,10 @@ void AddRows(Engine::DynamicOptionContainer& container)
     const auto settings = VyraFramework::Settings();
     if (!settings)
         return;
-    for (const auto& [key, value] : Bridge::GetConfigValues(*settings))
-        container.AddOption(Bridge::VisitType(value, [&]<class T>() { return CreateOptionForType<T>(key); }));
+    for (const auto& entry : Bridge::GetConfigValues(*settings)) {
+        const std::string& key = entry.first;
+        container.AddOption(Bridge::VisitType(entry.second, [&]<class T>() { return CreateOptionForType<T>(key); }));
+    }
 }
 
 void Reapply()
@@ -72,15 +76,6 @@ void Reapply()
     if (const auto settings = VyraFramework::Settings())
         Bridge::SetConfigValues(*settings);
 }
-
-#else
-
-void AddRows(Engine::DynamicOptionContainer&)
-{}
-void Reapply()
-{}
-
-#endif
 
 } // namespace
 
@@ -110,20 +105,16 @@ void RemoveRemoteConfigSettings()
     auto& container = RemoteConfigContainer();
     if (!container)
         return;
-#if VYRA_DEBUG_HAS_REMOTE_CONFIG
     if (const auto settings = Framework::VyraFramework::Settings())
         settings->DebugOverrideValues.clear();
-#endif
     Engine::DebugConsole::Current().RemoveOptionContainer(*container);
     Reapply();
     container = nullptr;
     Say("Remote config options disabled!", "#1ABC9C");
 }
 
-void AddOverrideToVyraFrameworkSettings([[maybe_unused]] const std::string& overrideKey,
-                                        [[maybe_unused]] const std::string& overrideValue)
+void AddOverrideToVyraFrameworkSettings(const std::string& overrideKey, const std::string& overrideValue)
 {
-#if VYRA_DEBUG_HAS_REMOTE_CONFIG
     const auto settings = Framework::VyraFramework::Settings();
     if (!settings)
         return;
@@ -134,16 +125,13 @@ void AddOverrideToVyraFrameworkSettings([[maybe_unused]] const std::string& over
         overrides.push_back({overrideKey, overrideValue});
     else
         *found = {overrideKey, overrideValue};
-#endif
 }
 
-void RemoveOverrideFromVyraFrameworkSettings([[maybe_unused]] const std::string& overrideKey)
+void RemoveOverrideFromVyraFrameworkSettings(const std::string& overrideKey)
 {
-#if VYRA_DEBUG_HAS_REMOTE_CONFIG
     if (const auto settings = Framework::VyraFramework::Settings())
         std::erase_if(settings->DebugOverrideValues,
                       [&](const Framework::ConfigDetails& entry) { return entry.Key == overrideKey; });
-#endif
 }
 
 } // namespace Orvane::Debug::RemoteConfigOptions

@@ -1,6 +1,6 @@
 #include "debug/SROptionsFingerController.h"
 
-#include "debug/PendingServices.h"
+#include "interface/finger/FingerController.h"
 
 std::vector<Engine::Option> SROptionsFingerController::Options()
 {
@@ -14,8 +14,6 @@ std::vector<Engine::Option> SROptionsFingerController::Options()
         .Value<float>("FingerController", "HandRotation", &S::HandRotation, &S::SetHandRotation)
         .Build();
 }
-
-#if VYRA_DEBUG_HAS_FINGER
 
 using Orvane::FingerSystem::FingerController;
 
@@ -76,38 +74,3 @@ void SROptionsFingerController::SetHandRotation(float rotation)
     if (FingerController::HasInstance())
         FingerController::Instance()->SetRotation(rotation);
 }
-
-#else
-
-bool SROptionsFingerController::IsHandActive() const
-{
-    return false;
-}
-void SROptionsFingerController::SetIsHandActive(bool)
-{}
-bool SROptionsFingerController::IsHandAlwaysActive() const
-{
-    return false;
-}
-void SROptionsFingerController::SetIsHandAlwaysActive(bool)
-{}
-float SROptionsFingerController::Scale() const
-{
-    return 1;
-}
-void SROptionsFingerController::SetScale(float)
-{}
-int SROptionsFingerController::ImageIndex() const
-{
-    return 0;
-}
-void SROptionsFingerController::SetImageIndex(int)
-{}
-float SROptionsFingerController::HandRotation() const
-{
-    return 0;
-}
-void SROptionsFingerController::SetHandRotation(float)
-{}
-
-#endif

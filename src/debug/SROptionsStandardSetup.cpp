@@ -1,10 +1,14 @@
 #include "debug/SROptionsStandardSetup.h"
 
+#include "core/optimization/OptimizationService.h"
 #include "core/registry/Vyra.h"
 #include "core/save/SaveService.h"
 #include "core/score/ScoreService.h"
-#include "debug/PendingServices.h"
 #include "debug/RemoteConfigOptions.h"
+#include "levels/currency/CurrencyService.h"
+#include "levels/game/GameService.h"
+#include "levels/level/LevelService.h"
+#include "levels/scenes/SceneService.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Time.h"
@@ -25,7 +29,7 @@ std::vector<Engine::Option> SROptionsStandardSetup::Options()
         .Button("Game", "FailGame", &S::FailGame)
         .Button("Game", "SkipGame", &S::SkipGame)
         .Value<int>("Game", "GameState", &S::GameState, &S::SetGameState)
-        .Choices(VYRA_DEBUG_GAME_STATES)
+        .Choices({"Ready", "Playing", "Paused", "Won", "Failed", "Skipped"})
         .Value<int>("Game", "Level", &S::Level, &S::SetLevel)
         .ReadOnly<std::string>("Game", "LevelId", &S::LevelId)
         .Value<float>("Game", "TimeScale", &S::TimeScale, &S::SetTimeScale)
@@ -54,8 +58,6 @@ Engine::Ref<T> Guarded()
 }
 
 } // namespace
-
-#if VYRA_DEBUG_HAS_GAME_FLOW
 
 using GameSystem::GameService;
 using LevelSystem::LevelService;
@@ -136,40 +138,6 @@ std::string SROptionsStandardSetup::LevelId() const
     return levels->CurrentLevel()->ID();
 }
 
-#else
-
-void SROptionsStandardSetup::LoadGameScene()
-{}
-void SROptionsStandardSetup::LoadMetaScene()
-{}
-void SROptionsStandardSetup::StartGame()
-{}
-void SROptionsStandardSetup::WinGame()
-{}
-void SROptionsStandardSetup::FailGame()
-{}
-void SROptionsStandardSetup::SkipGame()
-{}
-int SROptionsStandardSetup::GameState() const
-{
-    return 0;
-}
-void SROptionsStandardSetup::SetGameState(int)
-{}
-int SROptionsStandardSetup::Level() const
-{
-    return 0;
-}
-void SROptionsStandardSetup::SetLevel(int)
-{}
-std::string SROptionsStandardSetup::LevelId() const
-{
-    Engine::Log::Info("There is no service like : Orvane.LevelSystem.LevelService");
-    return {};
-}
-
-#endif
-
 float SROptionsStandardSetup::TimeScale() const
 {
     return Engine::Time::Scale();
@@ -194,8 +162,6 @@ void SROptionsStandardSetup::SetForcePoolSet(bool isForced)
     SaveSystem::SaveService::Set(ForcePoolSetKey, isForced);
 }
 
-#if VYRA_DEBUG_HAS_CURRENCY
-
 double SROptionsStandardSetup::Currency() const
 {
     const auto currencies = Guarded<CurrencySystem::CurrencyService>();
@@ -209,17 +175,6 @@ void SROptionsStandardSetup::SetCurrency(double amount)
     if (const auto first = currencies ? currencies->GetCurrency(0) : Engine::Ref<CurrencySystem::VyraCurrency>())
         first->SetCurrency(amount, false);
 }
-
-#else
-
-double SROptionsStandardSetup::Currency() const
-{
-    return 0;
-}
-void SROptionsStandardSetup::SetCurrency(double)
-{}
-
-#endif
 
 double SROptionsStandardSetup::CurrentScore() const
 {
@@ -257,8 +212,6 @@ void SROptionsStandardSetup::DeleteSave()
     SaveSystem::SaveService::DeleteSave(true);
 }
 
-#if VYRA_DEBUG_HAS_QUALITY
-
 void SROptionsStandardSetup::DecreaseQualityLevel()
 {
     if (const auto quality = Guarded<OptimizationService>())
@@ -282,19 +235,6 @@ void SROptionsStandardSetup::DisableMSAA()
     if (const auto quality = Guarded<OptimizationService>())
         quality->DisableMSAA();
 }
-
-#else
-
-void SROptionsStandardSetup::DecreaseQualityLevel()
-{}
-void SROptionsStandardSetup::IncreaseQualityLevel()
-{}
-void SROptionsStandardSetup::EnableMSAA()
-{}
-void SROptionsStandardSetup::DisableMSAA()
-{}
-
-#endif
 
 void SROptionsStandardSetup::AddRemoteConfigSettings()
 {

@@ -1,11 +1,23 @@
 #include "debug/VyraFrameworkSROptions.h"
 
-#if __has_include("framework/VyraFramework.h")
 #include "framework/VyraFramework.h"
-#define VYRA_DEBUG_HAS_FRAMEWORK 1
-#else
-#define VYRA_DEBUG_HAS_FRAMEWORK 0
-#endif
+#include "platform/runtime/Global.h"
+
+namespace {
+
+struct State {
+    std::shared_ptr<VyraFrameworkSROptions> instance;
+};
+
+} // namespace
+
+const std::shared_ptr<VyraFrameworkSROptions>& VyraFrameworkSROptions::Instance()
+{
+    std::shared_ptr<VyraFrameworkSROptions>& instance = Engine::Global<State>().instance;
+    if (!instance)
+        instance = std::make_shared<VyraFrameworkSROptions>();
+    return instance;
+}
 
 std::vector<Engine::Option> VyraFrameworkSROptions::Options()
 {
@@ -14,21 +26,7 @@ std::vector<Engine::Option> VyraFrameworkSROptions::Options()
         .Build();
 }
 
-namespace {
-
-/// The facade's popup, once the facade offers it.
-template <class Facade>
-void ShowPopup()
-{
-    if constexpr (requires { Facade::ShowInstanceIdPopup(); })
-        Facade::ShowInstanceIdPopup();
-}
-
-} // namespace
-
 void VyraFrameworkSROptions::ShowInstanceIdPopup()
 {
-#if VYRA_DEBUG_HAS_FRAMEWORK
-    ShowPopup<Orvane::Framework::VyraFramework>();
-#endif
+    Orvane::Framework::VyraFramework::ShowInstanceIdPopup();
 }

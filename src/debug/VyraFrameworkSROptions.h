@@ -4,8 +4,15 @@
 
 #include "platform/Console.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 class VyraFrameworkSROptions final : public Engine::OptionContainer {
 public:
+    /// The one that the console is given: made on the first read and kept for the run.
+    static const std::shared_ptr<VyraFrameworkSROptions>& Instance();
+
     std::vector<Engine::Option> Options() override;
 
     void ShowInstanceIdPopup();

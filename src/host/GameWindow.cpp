@@ -2,11 +2,13 @@
 
 #include "host/Desktop.h"
 #include "platform/Console.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
@@ -17,6 +19,9 @@ namespace Host {
 using namespace Engine;
 
 namespace {
+
+/// Square, in pixels: what window managers show at their largest.
+constexpr int IconPixels = 128;
 
 std::atomic<bool> isQuitAsked = false;
 
@@ -52,6 +57,23 @@ const ContextOptions& WithHints(const ContextOptions& options)
     return options;
 }
 
+/// The game's icon in the window's title bar and the task bar. A window without it still works, so a missing file is
+/// only a warning.
+void ShowIcon(SDL_Window* window)
+{
+    const std::string path = Files::Shipped("data/sprites/app-icon.svg");
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_Surface* icon = file ? IMG_LoadSizedSVG_RW(file, IconPixels, IconPixels) : nullptr;
+    if (file)
+        SDL_RWclose(file);
+    if (!icon) {
+        Log::Warning("The window icon cannot be read from {}: {}", path, SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 } // namespace
 
 GameWindow::GameWindow(const ContextOptions& options) : _context(WithHints(options))
@@ -61,6 +83,7 @@ GameWindow::GameWindow(const ContextOptions& options) : _context(WithHints(optio
     } catch (const std::exception& error) {
         throw GraphicsUnavailable(std::string("The GL ES 3 driver cannot draw the game: ") + error.what());
     }
+    ShowIcon(_context.Window());
     std::signal(SIGINT, AskToQuit);
     std::signal(SIGTERM, AskToQuit);
 }
@@ -116,7 +139,7 @@ void GameWindow::SetMinimised(Runtime& runtime, bool isMinimised)
 
 bool GameWindow::Handle(Runtime& runtime, const SDL_Event& event)
 {
-    if (_console && _console->Handle(event))
+    if (ConsoleView* console = Console(); console && console->Handle(event))
         return true;
     switch (event.type) {
     case SDL_QUIT: return false;
@@ -182,6 +205,22 @@ bool GameWindow::Handle(Runtime& runtime, const SDL_Event& event)
     return true;
 }
 
+ConsoleView* GameWindow::Console()
+{
+    if (!_console && DebugConsole::Current().IsEnabled())
+        _console = std::make_unique<ConsoleView>(_context.Window());
+    return _console.get();
+}
+
+void GameWindow::DrawFrame()
+{
+    _renderer->Render();
+    _renderer->Present(_context.DrawableSize());
+    if (ConsoleView* console = Console())
+        console->Draw();
+    _context.Swap();
+}
+
 void GameWindow::Attach(Runtime& runtime)
 {
     ProvideGlobal<IDesktop>(std::make_shared<Desktop>());
@@ -191,8 +230,6 @@ void GameWindow::Attach(Runtime& runtime)
 void GameWindow::Run(Runtime& runtime)
 {
     ReportScreen(runtime);
-    if (DebugConsole::Current().IsEnabled())
-        _console = std::make_unique<ConsoleView>(_context.Window());
     const double ticks = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double deadline = double(last) / ticks;
@@ -218,11 +255,7 @@ void GameWindow::Run(Runtime& runtime)
         last = now;
         if (!runtime.IsPlaying())
             break;
-        _renderer->Render();
-        _renderer->Present(_context.DrawableSize());
-        if (_console)
-            _console->Draw();
-        _context.Swap();
+        DrawFrame();
 
         // Sleep until the next frame is due; a frame that ran late moves the schedule rather than racing to catch up.
         const int target = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : DefaultFrameRate;

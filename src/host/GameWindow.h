@@ -35,6 +35,9 @@ public:
     bool Handle(Engine::Runtime& runtime, const SDL_Event& event);
     /// Writes the drawable size, density and safe area into the engine's device.
     void ReportScreen(Engine::Runtime& runtime);
+    /// Draws the frame that the engine last ran, with the debug console over it, and shows it. For the loop, and for
+    /// tests that look at the window.
+    void DrawFrame();
 
     GlRenderer& Renderer() { return *_renderer; }
     GlContext& Context() { return _context; }
@@ -43,6 +46,8 @@ private:
     /// Window units to screen pixels, y up from the bottom.
     Engine::Vector2 ToScreen(int x, int y) const;
     int FingerId(long long touchFinger);
+    /// The console's view, made when it is first needed; none while the console is off.
+    ConsoleView* Console();
     void SetMinimised(Engine::Runtime& runtime, bool isMinimised);
 
     GlContext _context;

@@ -88,11 +88,11 @@ TEST_F(ControlsLook, TheSettingsPopupShowsItsCardAndSwitches)
     Advance(0.5);
     ASSERT_TRUE(popups->IsVisible<PopupSystem::SettingsPopup>());
     const Image image = Shoot("settings-popup");
-    EXPECT_TRUE(IsNear(image.AtScreen(270, 700), {255, 255, 255, 255})) << "the card";
-    EXPECT_TRUE(IsNear(image.AtScreen(360, 560), {0x4C, 0xD9, 0x64, 255}, 40)) << "the sound switch, on";
+    EXPECT_TRUE(IsNear(image.AtScreen(270, 640), {255, 255, 255, 255})) << "the card";
+    EXPECT_TRUE(IsNear(image.AtScreen(368, 590), {0x3F, 0xCF, 0x5E, 255}, 40)) << "the sound switch, on";
     EXPECT_FALSE(IsNear(image.AtScreen(20, 20), {0x6E, 0x9B, 0xD1, 255})) << "the shade over the backdrop";
 
-    for (Vector2 at : {Vector2{398, 560}, Vector2{398, 460}, Vector2{398, 360}}) {
+    for (Vector2 at : {Vector2{398, 575}, Vector2{398, 465}, Vector2{398, 355}}) {
         Input::PressFinger(0, at);
         Frames();
         Input::ReleaseFinger(0, at);
@@ -100,7 +100,7 @@ TEST_F(ControlsLook, TheSettingsPopupShowsItsCardAndSwitches)
     }
     Advance(0.4);
     const Image off = Shoot("settings-popup-off");
-    EXPECT_TRUE(IsNear(off.AtScreen(430, 560), {0xC9, 0xCE, 0xD8, 255}, 40)) << "the sound switch, off";
+    EXPECT_TRUE(IsNear(off.AtScreen(430, 592), {0xB9, 0xC0, 0xD0, 255}, 40)) << "the sound switch, off";
 }
 
 TEST_F(ControlsLook, EveryOtherPopupHasALook)
@@ -119,7 +119,7 @@ TEST_F(ControlsLook, EveryOtherPopupHasALook)
 
     popups->Show<PopupSystem::TransitionPopup>();
     Advance(0.5);
-    EXPECT_TRUE(IsNear(Shoot("transition-popup").AtScreen(270, 480), {0x1A, 0x22, 0x38, 255}));
+    EXPECT_TRUE(IsNear(Shoot("transition-popup").AtScreen(270, 480), {0x3F, 0x51, 0xD9, 255}));
 }
 
 TEST_F(ControlsLook, FeedbackLabelsPopOverTheGame)

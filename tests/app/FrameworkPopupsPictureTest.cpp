@@ -55,16 +55,17 @@ protected:
         return image;
     }
 
-    /// The panel's colour in the middle of the screen, with the orange button on it.
+    /// The white card in the middle of the screen, with the green button on it.
     static void ExpectPopup(const ::Host::Image& image)
     {
-        const Color32 panel = image.AtScreen(50, 480);
-        EXPECT_NEAR(panel.r, 0x1A, 3);
-        EXPECT_NEAR(panel.g, 0x22, 3);
-        EXPECT_NEAR(panel.b, 0x38, 3);
-        const Color32 button = image.AtScreen(160, 340);
-        EXPECT_GT(button.r, 200);
-        EXPECT_LT(button.b, 80);
+        const Color32 card = image.AtScreen(100, 480);
+        EXPECT_GT(card.r, 240);
+        EXPECT_GT(card.g, 240);
+        EXPECT_GT(card.b, 240);
+        const Color32 button = image.AtScreen(160, 320);
+        EXPECT_GT(button.g, 160);
+        EXPECT_LT(button.r, 120);
+        EXPECT_LT(button.b, 140);
     }
 
     static int Brightness(Color32 color) { return int(color.r) + color.g + color.b; }

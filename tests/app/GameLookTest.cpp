@@ -36,8 +36,8 @@ TEST_F(GameLook, TheSettingsButtonOpensItsPopupOverTheGame)
     Image image = renderer.ReadPixels();
     if (const char* folder = std::getenv("VYRA_SCREENSHOTS"))
         SavePng(image, (std::filesystem::path(folder) / "game.png").string());
-    const Color32 button = image.AtScreen(28, 898);
-    EXPECT_LT(button.r, 80) << "the settings button's dark circle";
+    const Color32 button = image.AtScreen(32, 906);
+    EXPECT_GT(button.b, button.r + 80) << "the settings button's blue face";
 
     Input::PressFinger(0, {62, 898});
     Frames();
@@ -47,7 +47,7 @@ TEST_F(GameLook, TheSettingsButtonOpensItsPopupOverTheGame)
     image = renderer.ReadPixels();
     if (const char* folder = std::getenv("VYRA_SCREENSHOTS"))
         SavePng(image, (std::filesystem::path(folder) / "game-settings.png").string());
-    const Color32 card = image.AtScreen(270, 700);
+    const Color32 card = image.AtScreen(270, 640);
     EXPECT_GT(std::min({card.r, card.g, card.b}), 240) << "the popup's card";
 }
 

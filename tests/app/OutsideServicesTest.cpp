@@ -17,6 +17,7 @@
 #include "platform/Render.h"
 #include "platform/Time.h"
 #include "support/LoopbackServer.h"
+#include "support/TestCertificates.h"
 
 #include <fstream>
 #include <thread>
@@ -275,6 +276,24 @@ TEST_F(FromAServer, AnErrorStatusOrAGarbageBodyLeavesTheGamePlayable)
         EXPECT_TRUE(log.Has("Remote Config Time-out")) << reply.status;
         log.Clear();
     }
+}
+
+TEST_F(FromAServer, AnHttpsServerWhoseCertificateIsUnknownIsRefusedAndTheGamePlaysOn)
+{
+    std::filesystem::create_directories(DataFile("certificates"));
+    TestCertificates certificates(DataFile("certificates"));
+    const TestCertificates::Issued issued = certificates.Issue({.name = "server"});
+    LoopbackServer server({200, R"({"activeGameSetup": "[{\"id\":\"L4\"}]"})"},
+                          {issued.certificateFile, issued.keyFile});
+    StartWith(server);
+    HoldForTheServer();
+    ASSERT_TRUE(RunUntilReady());
+    EXPECT_EQ(LevelId(), "L1");
+    EXPECT_TRUE(log.Has("Remote Config Time-out"));
+    EXPECT_EQ(server.AnsweredCount(), 0) << "the request never left over the refused connection";
+    ASSERT_TRUE(RunUntil([] { return Game()->IsGamePlaying(); }));
+    Game()->WinGame();
+    EXPECT_TRUE(RunUntil([] { return Game()->IsGameWon(); }));
 }
 
 TEST_F(FromAServer, AServerThatHangsStallsNeitherAFrameNorTheQuit)

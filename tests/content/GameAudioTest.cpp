@@ -1,5 +1,6 @@
 #include "content/audio/GameAudio.h"
 
+#include "content/audio/GameSoundType.h"
 #include "content/audio/Synth.h"
 #include "core/CoreTest.h"
 #include "interface/music/MusicComponent.h"
@@ -9,6 +10,7 @@
 #include "interface/sound/SoundService.h"
 #include "interface/sound/SoundType.h"
 #include "platform/Audio.h"
+#include "support/CapturedMix.h"
 
 #include <cmath>
 
@@ -39,7 +41,15 @@ protected:
             peak = std::max(peak, std::abs(sample));
         }
         EXPECT_GT(peak, 0.05f) << name;
-        EXPECT_LE(peak, 0.9f) << name;
+        EXPECT_LE(peak, 0.9f + 1e-6f) << name;
+    }
+
+    static float PeakOf(const AudioClip& clip)
+    {
+        float peak = 0;
+        for (float sample : clip.Data())
+            peak = std::max(peak, std::abs(sample));
+        return peak;
     }
 
     SoundSystem::SoundService* sounds = nullptr;
@@ -60,6 +70,92 @@ TEST_F(GameAudio, EveryStandardNameHasASoundOrATrack)
         ExpectAudible(track->GetAudioSource().Clip(), constant.value);
         EXPECT_TRUE(track->GetAudioSource().Loop());
     }
+    for (std::string_view name : Content::GameSoundType::All) {
+        const Ref<SoundSystem::SoundComponent> sound = sounds->Get(name);
+        ASSERT_TRUE(sound) << name;
+        ExpectAudible(sound->GetAudioSource().Clip(), name);
+        EXPECT_LT(sound->GetAudioSource().Clip()->Length(), 1.2f) << name;
+    }
+}
+
+TEST_F(GameAudio, TracksLoopWithoutAClickAtTheSeam)
+{
+    for (const auto& constant : MusicSystem::MusicType::All) {
+        const std::span<const float> data = music->Get(constant.value)->GetAudioSource().Clip()->Data();
+        ASSERT_GT(data.size(), 1u);
+        double steps = 0;
+        for (std::size_t i = 1; i < data.size(); ++i)
+            steps += std::abs(data[i] - data[i - 1]);
+        const double typical = steps / double(data.size() - 1);
+        // From the last sample the loop goes on at the first.
+        EXPECT_LE(std::abs(data.front() - data.back()), typical) << constant.value;
+    }
+}
+
+/// Zero crossings a second: more for a higher sound.
+double CrossingsPerSecond(std::span<const float> samples, int rate)
+{
+    int crossings = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        crossings += (samples[i - 1] < 0) != (samples[i] < 0) ? 1 : 0;
+    return crossings * double(rate) / double(samples.size());
+}
+
+TEST_F(GameAudio, GainsRiseAndLossesFall)
+{
+    namespace Names = Content::GameSoundType;
+    struct Case {
+        std::string_view name;
+        bool rises;
+    };
+    for (const auto [name, rises] : {Case{Names::GateGain, true}, Case{Names::GateLoss, false}, Case{Names::Win, true},
+                                     Case{Names::Death, false}, Case{Names::Fail, false}}) {
+        const AudioClip& clip = *sounds->Get(name)->GetAudioSource().Clip();
+        const std::span<const float> data = clip.Data();
+        const std::size_t third = data.size() / 3;
+        const double early = CrossingsPerSecond(data.first(third), clip.Frequency());
+        const double late = CrossingsPerSecond(data.last(third), clip.Frequency());
+        if (rises)
+            EXPECT_GT(late, early * 1.1) << name;
+        else
+            EXPECT_LT(late, early / 1.1) << name;
+    }
+}
+
+TEST_F(GameAudio, TheMusicSitsWellBelowTheEffectsOfTheGame)
+{
+    float quietestEffect = 1;
+    for (std::string_view name : Content::GameSoundType::All) {
+        SoundSystem::SoundComponent& sound = *sounds->Get(name);
+        quietestEffect = std::min(quietestEffect, PeakOf(*sound.GetAudioSource().Clip()) * sound.volume);
+    }
+    for (const auto& constant : MusicSystem::MusicType::All) {
+        MusicSystem::MusicComponent& track = *music->Get(constant.value);
+        // 6 decibels under.
+        EXPECT_LE(PeakOf(*track.GetAudioSource().Clip()) * track.volume, quietestEffect / 2) << constant.value;
+    }
+}
+
+TEST_F(GameAudio, MusicWithEveryEffectOfTheGameAtOnceStaysUnderFullScale)
+{
+    auto output = std::make_shared<CapturedMix>();
+    ProvideGlobal<IAudioOutput>(output);
+    music->Play(MusicSystem::MusicType::Common::GamePlay);
+    Advance(1.5);
+    const float musicAlone = output->Peak();
+    EXPECT_GT(musicAlone, 0.05f);
+
+    for (std::string_view name : Content::GameSoundType::All)
+        sounds->Play(name);
+    sounds->Play(SoundSystem::SoundType::Common::Confetti);
+    float loudest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames();
+        loudest = std::max(loudest, output->Peak());
+    }
+    EXPECT_LT(loudest, 1.f);
+    EXPECT_GT(loudest, musicAlone) << "the effects are heard over the music";
+    RecordProperty("peak", std::to_string(loudest));
 }
 
 TEST_F(GameAudio, ClipsAreMadeOnceForAllLoads)
@@ -85,8 +181,8 @@ TEST(Synthesiser, NamesNotesByTheirPitch)
 
 TEST(Synthesiser, NotesStartAndEndInSilenceAndTheMixStaysUnderItsPeak)
 {
-    Synth::Voice low{Synth::Wave::Square, 1, 0.005f, 0, {{220, 220, 0.1f}, {0, 0, 0.05f}, {330, 330, 0.1f}}};
-    Synth::Voice high{Synth::Wave::Sine, 1, 0.005f, 0, {{880, 880, 0.3f}}};
+    Synth::Voice low{.wave = Synth::Wave::Square, .notes = {{220, 220, 0.1f}, {0, 0, 0.05f}, {330, 330, 0.1f}}};
+    Synth::Voice high{.wave = Synth::Wave::Sine, .notes = {{880, 880, 0.3f}}};
     const std::vector<float> mix = Synth::Render({low, high}, 8000, 0.5f);
     ASSERT_EQ(mix.size(), 2400u);
     float peak = 0;

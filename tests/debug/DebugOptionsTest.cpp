@@ -4,6 +4,8 @@
 #include "core/score/ScoreService.h"
 #include "debug/RemoteConfigOptions.h"
 #include "debug/SROptionsStandardSetup.h"
+#include "interface/finger/FingerController.h"
+#include "levels/currency/CurrencyService.h"
 #include "platform/Console.h"
 #include "platform/Preferences.h"
 #include "platform/Time.h"
@@ -115,6 +117,30 @@ TEST_F(DebugOptionsTest, WithoutTheirServicesRowsReadZeroAndIgnoreWrites)
         EXPECT_TRUE(console().Press("Game", button)) << button;
     for (const char* button : {"DecreaseQualityLevel", "IncreaseQualityLevel", "EnableMSAA", "DisableMSAA"})
         EXPECT_TRUE(console().Press("Quality", button)) << button;
+}
+
+TEST_F(DebugOptionsTest, WithACurrencyServiceButNoCurrencyTheRowReadsZeroAndIgnoresWrites)
+{
+    auto& currencies = NewObject().AddComponent<Orvane::CurrencySystem::CurrencyService>();
+    ASSERT_FALSE(currencies.GetCurrency(0));
+    EXPECT_TRUE(console().Write("Currency", "Currency", 50.0));
+    EXPECT_EQ(Read("Currency", "Currency"), OptionValue(0.0));
+}
+
+TEST_F(DebugOptionsTest, OnceTheOverlayHasGoneIsHandActiveMakesNoOther)
+{
+    using Orvane::FingerSystem::FingerController;
+    // Shown, the overlay removes its own object at its first update, and its type is then shutting down.
+    console().Write("FingerController", "IsHandActive", true);
+    ASSERT_EQ(FindComponents<FingerController>().size(), 1u);
+    Frames(2);
+    ASSERT_TRUE(FingerController::IsShuttingDown());
+
+    console().Write("FingerController", "IsHandActive", true);
+    Frames();
+    EXPECT_TRUE(FindComponents<FingerController>().empty());
+    EXPECT_FALSE(log.Has("already destroyed"));
+    EXPECT_EQ(Read("FingerController", "IsHandActive"), OptionValue(false));
 }
 
 TEST_F(DebugOptionsTest, FingerRowsWithoutAnOverlayReadTheirRestingValues)

@@ -89,6 +89,21 @@ TEST_P(BossFight, StrikesAWeakerRunnerOnceAndThePushOnThePlatformFailsTheLevel)
     EXPECT_EQ(pushes, 1);
 }
 
+TEST_P(BossFight, APendingWinEndsWithItsLevel)
+{
+    startLevel = 20;
+    BuildFightLevel({}, BossSpot{.distance = 60, .health = 20});
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return boss && boss->HasLanded(); }, 15));
+    Advance(0.5);
+    // The level goes, as a reload takes it, while the win waits.
+    Destroy(manager->GetGameObject());
+    Destroy(boss->GetGameObject());
+    Advance(2);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(State(), GameState::Playing);
+}
+
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, BossFight, ::testing::Values(10, 30, 60, 144));
 
 } // namespace

@@ -205,6 +205,13 @@ TEST_F(Columns, LetTheRunnerMoveOnlySideways)
     runner->OnFingerUpdate(Finger{.isUp = true});
     Advance(1);
     EXPECT_NEAR(runner->SplineFollower().RotationOffset().y, 0, 0.1f);
+
+    // Turning touch off forgets a drag under way, here as in the running states.
+    runner->ToggleTouchEvents(true);
+    runner->OnFingerUpdate(Finger{.scaledDelta = {-float(Screen::Width()) / 100, 0}});
+    runner->ToggleTouchEvents(false);
+    Advance(1);
+    EXPECT_NEAR(runner->SplineFollower().MotionOffset().x, 3, 1e-3f);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "content/objects/TrackObjects.h"
 #include "gameplay/gates/DegreeOfDifficultForGate.h"
 #include "gameplay/gates/GateSetValue.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextMesh.h"
@@ -87,6 +88,42 @@ TEST_F(GatePass, TwoGroupsInARowEachCount)
     RunPast(60);
     Advance(1);
     EXPECT_EQ(Level(), 1 + 20 + 7);
+}
+
+TEST_F(GatePass, TheGroupEventFadesAllButTheTextsOnceAfterATenthOfASecond)
+{
+    GateSetValue& group = Place(Content::GatesTemplate({10, -5}, false), 30);
+    const auto transparent = std::make_shared<Material>(MaterialKind::Transparent, Color{1, 1, 1, 1});
+    group.transparentMaterial = transparent;
+    Frames();
+    std::vector<std::pair<Ref<Renderer>, Color>> meshes;
+    std::vector<std::pair<Ref<Renderer>, std::shared_ptr<Material>>> texts;
+    for (const Ref<Renderer>& renderer : group.GetComponentsInChildren<Renderer>()) {
+        if (renderer->GetComponent<TextMesh>())
+            texts.emplace_back(renderer, renderer->SharedMaterial());
+        else
+            meshes.emplace_back(renderer, renderer->GetMaterial().GetColor());
+    }
+    ASSERT_FALSE(meshes.empty());
+    ASSERT_FALSE(texts.empty());
+
+    group.Collision();
+    Advance(0.05);
+    group.Collision();
+    for (const auto& [renderer, color] : meshes)
+        EXPECT_NE(renderer->SharedMaterial(), transparent) << "waits a tenth of a second";
+    Advance(0.6);
+    for (const auto& [renderer, color] : meshes) {
+        // Each takes a copy of the see-through material in its own colour, which fades to 0.2.
+        const Color now = renderer->GetMaterial().GetColor();
+        EXPECT_EQ(renderer->GetMaterial().Kind(), MaterialKind::Transparent);
+        EXPECT_FLOAT_EQ(now.r, color.r);
+        EXPECT_FLOAT_EQ(now.g, color.g);
+        EXPECT_NEAR(now.a, 0.2f, 1e-4f);
+    }
+    for (const auto& [renderer, material] : texts)
+        EXPECT_EQ(renderer->SharedMaterial(), material);
+    EXPECT_EQ(transparent->GetColor().a, 1);
 }
 
 class GateSetUp : public TrackTest {

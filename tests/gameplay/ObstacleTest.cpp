@@ -113,6 +113,27 @@ TEST_F(Obstacles, TheCrackLightsItsFlameAndLetsARunnerOffTheGroundPass)
     EXPECT_TRUE(crack.flameTrans->GetGameObject().IsActiveSelf());
 }
 
+TEST_F(Obstacles, ACrackWithoutItsFlameStillSwallowsTheRunner)
+{
+    AddRunner(10, 0, 1, 0);
+    CrackObstacle& crack = Place(Content::CrackTemplate(), 30);
+    crack.flameTrans = nullptr;
+    crack.TriggerEnter(*runner);
+    EXPECT_TRUE(Death().HasDied());
+    Advance(2);
+}
+
+TEST_F(Obstacles, ARollerThatHasNotFoundItsJointStillKills)
+{
+    AddRunner(10, 0, 1, 0);
+    RollerObstacle& roller = Place(Content::RollerTemplate(), 30);
+    // Before its first update the roller has not looked for its joint.
+    ASSERT_FALSE(roller.Joint());
+    roller.TriggerEnter(*runner);
+    EXPECT_TRUE(Death().HasDied());
+    Advance(2);
+}
+
 TEST_F(Obstacles, APitchforkStabsAsFarAsItsXFromTheNearerSide)
 {
     for (const float x : {-2.f, 0.f, 3.f}) {

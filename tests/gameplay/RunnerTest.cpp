@@ -1,12 +1,15 @@
 #include "RunnerLevel.h"
 #include "core/extensions/IEnumerableExtensions.h"
 #include "gameplay/characters/PlayerAnimation.h"
+#include "gameplay/deaths/PlayerDeath.h"
 #include "gameplay/gates/DegreeOfDifficultForGate.h"
 #include "gameplay/gates/Gate.h"
 #include "gameplay/gates/GateSetValue.h"
 #include "gameplay/states/AutoRunWhileHorizontalMovementState.h"
 #include "gameplay/states/IdleState.h"
 #include "gameplay/states/StateChanger.h"
+#include "gameplay/states/TapAndHoldMovementState.h"
+#include "gameplay/states/TapAndHoldWhileHorizontalMovementState.h"
 #include "gameplay/track/JunctionSwitch.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -31,6 +34,8 @@ TEST_F(Runner, WaitsForTheStartCameraThenAutoRunsAtTenUnitsASecond)
     BuildLevel();
     EXPECT_EQ(rig->ActiveCameraIndex(), CameraFollower::StartCamera);
     EXPECT_NEAR(Distance(), 10, 1e-3);
+    // The player is a root of the scene, where the gate dividers look for it.
+    EXPECT_EQ(GetPlayer().GetTransform().Parent(), nullptr);
 
     const double started = Time::Now();
     gameService->StartGame();
@@ -101,6 +106,59 @@ TEST_F(Runner, TurningTouchOffForgetsTheDrag)
     EXPECT_FLOAT_EQ(GetPlayer().CurrentHorizontalValue(), steered);
     Input::ReleaseFinger(0, {width / 2 + 20, 100});
     Frames();
+}
+
+TEST_F(Runner, TapAndHoldRunsOnlyWhileAFingerIsDown)
+{
+    states[1] = std::make_shared<TapAndHoldMovementState>();
+    BuildLevel();
+    StartGame();
+    Advance(0.5);
+    EXPECT_NEAR(Distance(), 10, 1e-3);
+    EXPECT_EQ(rig->ActiveCameraIndex(), CameraFollower::RunCamera);
+
+    const float width = float(Screen::Width());
+    Input::PressFinger(0, {width / 2, 100});
+    Advance(1);
+    EXPECT_NEAR(Distance(), 10 + 9, 0.3);
+    EXPECT_TRUE(GetPlayer().playerAnimation()->characterAnimator->GetBool("Run"));
+    // Held still or moved, the finger only decides whether the runner runs.
+    Input::MoveFinger(0, {width, 100});
+    Advance(0.2);
+    EXPECT_FLOAT_EQ(Follower().MotionOffset().x, 0);
+
+    Input::ReleaseFinger(0, {width, 100});
+    Advance(0.3);
+    EXPECT_EQ(Follower().FollowSpeed(), 0);
+    EXPECT_FALSE(GetPlayer().playerAnimation()->characterAnimator->GetBool("Run"));
+}
+
+TEST_F(Runner, TapAndHoldDragSteersAndTurnsItsPathEvenOffTheGround)
+{
+    states[1] = std::make_shared<TapAndHoldWhileHorizontalMovementState>();
+    BuildLevel();
+    StartGame();
+    const float width = float(Screen::Width());
+    Vector2 at{width / 2, 100};
+    Input::PressFinger(0, at);
+    Frames();
+    for (int i = 0; i < 10; ++i) {
+        at.x += width / 40;
+        Input::MoveFinger(0, at);
+        Frames();
+    }
+    EXPECT_NEAR(GetPlayer().CurrentHorizontalValue(), 1.5f, 1e-4);
+    EXPECT_GT(Follower().RotationOffset().y, 10);
+    EXPECT_GT(Follower().FollowSpeed(), 0);
+    Input::ReleaseFinger(0, at);
+    Advance(1);
+    EXPECT_EQ(Follower().FollowSpeed(), 0);
+    EXPECT_NEAR(Follower().RotationOffset().y, 0, 0.1);
+
+    // Unlike the auto-run state, this one steers a runner that lies after a push.
+    GetPlayer().playerDeath()->isPlayerOnGround = false;
+    Drag(0.25f);
+    EXPECT_NEAR(GetPlayer().CurrentHorizontalValue(), 3, 1e-4);
 }
 
 TEST_F(Runner, ChangesStateByTypeOrNameAndNeverReentersTheCurrentOne)
@@ -255,6 +313,13 @@ TEST_F(Runner, CameraIndexOutsideTheRigIsAnError)
     EXPECT_EQ(rig->ActiveCameraIndex(), CameraFollower::StartCamera);
 }
 
+TEST_F(Runner, AFingerBeforeAnyStateIsAnError)
+{
+    BuildLevel();
+    GetPlayer().OnFingerUpdate(Finger{});
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+}
+
 class Junction : public RunnerLevel, public ::testing::WithParamInterface<float> {};
 
 TEST_P(Junction, TakesTheBranchOfTheOffsetAndTheCameraFollows)
@@ -282,5 +347,28 @@ TEST_P(Junction, TakesTheBranchOfTheOffsetAndTheCameraFollows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, Junction, ::testing::Values(-2.f, 0.f, 2.f));
+
+class BrokenJunction : public RunnerLevel, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BrokenJunction, IsAnErrorAndTheRunnerStaysOnItsTrack)
+{
+    const bool hasBranches = GetParam();
+    SplineTrack& main = AddTrack("Main", {{0, 0}, {0, 40}, {0, 200}});
+    // A branch that is not joined to the node.
+    SplineTrack& left = AddTrack("Left", {{0, 40}, {-6, 100}, {-6, 200}});
+    GameObject& nodeObject = NewObject("Node");
+    nodeObject.AddComponent<SplineNode>().Connect(main, 1);
+    auto& junction = nodeObject.AddComponent<JunctionSwitch>();
+    if (hasBranches)
+        junction.bridgeRangeValues = {{{-3, 3}, left}};
+    BuildLevel();
+    StartGame();
+    Advance(4);
+    EXPECT_EQ(Follower().Track(), Ref<SplineTrack>(&main));
+    EXPECT_GT(Distance(), 40);
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, BrokenJunction, ::testing::Values(false, true));
 
 } // namespace

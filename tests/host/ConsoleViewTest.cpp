@@ -9,6 +9,7 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <imgui/imgui.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -76,6 +77,27 @@ TEST_F(ConsoleViewTest, F1OpensTheConsoleOverTheGameAndTheKeyStaysWithIt)
 
     EXPECT_TRUE(view.Handle(press));
     EXPECT_FALSE(DebugConsole::Current().IsOpen());
+}
+
+TEST_F(ConsoleViewTest, AKeyTappedBetweenTwoFramesIsDownForOneFrame)
+{
+    DebugConsole::Current().SetEnabled(true);
+    DebugConsole::Current().Open();
+    ConsoleView view(context.Window());
+    DrawConsole(view);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    key.key.keysym.sym = SDLK_RETURN;
+    view.Handle(key);
+    key.type = SDL_KEYUP;
+    view.Handle(key);
+    EXPECT_TRUE(ImGui::GetIO().KeysDown[SDL_SCANCODE_RETURN]) << "the next frame sees it down";
+    view.Draw();
+    EXPECT_FALSE(ImGui::GetIO().KeysDown[SDL_SCANCODE_RETURN]) << "and the one after, up";
 }
 
 TEST_F(ConsoleViewTest, WithoutTheConsoleOnItTakesNothing)

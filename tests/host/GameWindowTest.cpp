@@ -63,6 +63,12 @@ protected:
     std::unique_ptr<GameWindow> window;
 };
 
+TEST_F(GameWindowInput, ShowsTheGamesIconWithoutAWarning)
+{
+    // The window of the fixture has read its icon, or said why it could not.
+    EXPECT_FALSE(log.Has("window icon"));
+}
+
 TEST_F(GameWindowInput, TheScreenIsThePortraitDrawableWithNothingLostToNotches)
 {
     EXPECT_EQ(Screen::Width(), 540);

@@ -5,6 +5,7 @@
 #include "platform/Json.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
+#include "support/TestCertificates.h"
 
 #include <cstdlib>
 #include <thread>
@@ -135,6 +136,38 @@ TEST_F(RemoteConfigTest, AnErrorStatusGarbageOrAnOversizedBodyFailsTheFetchAndIs
         EXPECT_THAT(FetchAndActivate(client), ::testing::HasSubstr(error));
         EXPECT_EQ(client.GetValue("latestAppVersion").Source(), ValueSource::Static);
         EXPECT_FALSE(Files::Exists(DataFile("remote-config-cache.json")));
+    }
+}
+
+TEST_F(RemoteConfigTest, OverHttpsOnlyACertificateOfATrustedAuthorityForThisHostIsAccepted)
+{
+    std::filesystem::create_directories(DataFile("certificates"));
+    TestCertificates certificates(DataFile("certificates"));
+    const struct {
+        TestCertificates::Request certificate;
+        bool trustsTheAuthority;
+        bool isAccepted;
+    } cases[] = {
+        {{.name = "good"}, true, true},
+        {{.name = "unknown-authority"}, false, false},
+        {{.name = "self-signed", .isSelfSigned = true}, true, false},
+        {{.name = "other-host", .subjectAltName = "DNS:elsewhere.example"}, true, false},
+        {{.name = "expired", .validFrom = -48h, .validUntil = -24h}, true, false},
+    };
+    for (const auto& [certificate, trustsTheAuthority, isAccepted] : cases) {
+        SCOPED_TRACE(certificate.name);
+        const TestCertificates::Issued issued = certificates.Issue(certificate);
+        LoopbackServer server({200, R"({"latestAppVersion": "2.0"})"}, {issued.certificateFile, issued.keyFile});
+        ASSERT_TRUE(server.Url().starts_with("https://"));
+        Host::HttpGet::Limits limits;
+        if (trustsTheAuthority)
+            limits.certificateAuthorities = certificates.AuthorityFile();
+        RemoteConfigFile client(dataFolder.Path(), server.Url(), limits);
+        const std::string error = FetchAndActivate(client);
+        EXPECT_EQ(error.empty(), isAccepted) << error;
+        EXPECT_EQ(client.GetValue("latestAppVersion").Source(), isAccepted ? ValueSource::Remote : ValueSource::Static);
+        EXPECT_EQ(server.RequestCount(), 1);
+        EXPECT_EQ(server.AnsweredCount(), isAccepted ? 1 : 0) << "a refused server is never sent the request";
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Animation.h"
 #include "platform/Time.h"
+#include "platform/render/Shapes.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "support/EngineTest.h"
 
 namespace Testing {
@@ -117,6 +119,32 @@ TEST_F(Animation, AClipMovesItsBonesAtTheRightTimes)
     EXPECT_NEAR(arm->LocalScale().y, 1, 1e-5f);
     EXPECT_NEAR(wings.open, 10, 1e-5f);
     EXPECT_EQ(animator.CurrentStateName(), "Swing");
+}
+
+TEST_F(Animation, AClipDrivesASkinnedMeshsBlendShapeByItsName)
+{
+    std::shared_ptr<Mesh> mesh = Shapes::Box();
+    for (const char* name : {"Blink", "Smile"})
+        mesh->AddBlendShape({name, std::vector<Vector3>(std::size_t(mesh->VertexCount()), Up), {}});
+    auto clip = std::make_shared<AnimationClip>();
+    clip->length = 1;
+    clip->floats.push_back({"Arm", "blendShape.Smile", AnimationCurve::Linear({{0, 0}, {1, 100}})});
+    clip->floats.push_back({"Arm", "blendShape.Frown", AnimationCurve::Linear({{0, 0}, {1, 100}})});
+    clip->floats.push_back({"Arm", "Smile", AnimationCurve::Linear({{0, 0}, {1, 100}})});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Grin", clip);
+    Animator& animator = Rig(controller);
+    auto& face = arm->GetGameObject().AddComponent<SkinnedMeshRenderer>();
+    face.SetSharedMesh(mesh);
+
+    Advance(0.5);
+    EXPECT_NEAR(face.GetBlendShapeWeight(1), 50, 1e-3f);
+    EXPECT_EQ(face.GetBlendShapeWeight(0), 0) << "only the shape the track names";
+
+    // A mesh without the shape takes nothing, and nothing throws.
+    face.SetSharedMesh(Shapes::Box());
+    Advance(0.25);
+    EXPECT_TRUE(animator.IsEnabled());
 }
 
 TEST_F(Animation, ADisabledAnimatorLeavesTheBonesToOthers)

@@ -257,8 +257,25 @@ TEST_F(Sound, ASoundThatEndsInAFrameFallsSilentWhereItEnds)
     source.PlayOneShot(AudioClip::Create("Broken", {0.5f, 0.5f, NAN, 2, 2}, 1, 48000));
     Frames();
     EXPECT_THAT(std::vector(output.last.begin(), output.last.begin() + 8),
-                ::testing::ElementsAre(0.5f, 0.5f, 0, 0, 0, 0, 1, 1))
-        << "what is not a number is silence, and what is too loud is clipped";
+                ::testing::ElementsAre(0.5f, 0.5f, 0, 0, 0, 0, 0.95f, 0.95f))
+        << "what is not a number is silence, and what is too loud is held under full scale";
+}
+
+TEST_F(Sound, APileUpIsTurnedDownUnderFullScaleAndComesBackUp)
+{
+    CapturedOutput& output = ProvideOutput();
+    AudioSource& quiet = NewSource(Level(3, 48000, 1, 0.25f));
+    quiet.Play();
+    AudioSource& loud = NewSource(Level(0.2f));
+    for (int i = 0; i < 4; ++i)
+        loud.PlayOneShot(loud.Clip());
+    Frames(2);
+    EXPECT_LE(output.Peak(), 0.95f);
+    EXPECT_GT(output.Peak(), 0.9f) << "turned down, not away";
+
+    Advance(1);
+    EXPECT_NEAR(output.Peak(), 0.25f, 1e-3f) << "the quiet sound is back at its own level";
+    EXPECT_NEAR(*std::min_element(output.last.begin(), output.last.end()), 0.25f, 1e-3f);
 }
 
 class Mixer : public Sound {

@@ -69,5 +69,74 @@ LEVEL
     "$playtest" --input "$scratch/wrong.json" >/dev/null 2>&1
     [[ $? -eq 2 ]] || fail "a touch file it cannot use did not exit 2"
     ;;
+fork)
+    # A fork whose one branch shows a big gain and then a row of saws across its whole road; the other is plain.
+    # Each side in turn holds the trap, so that no habit of the bot's can pass for a choice.
+    for trap in left right; do
+        if [[ $trap == left ]]; then side=-14 first=trap second=main; else side=14 first=main second=trap; fi
+        cat >"$scratch/fork-$trap.json" <<LEVEL
+{ "id": "Fork", "startLevel": 3,
+  "tracks": { "main": [[0, 0], [0, 50], [0, 200]], "trap": [[0, 50], [$side, 95], [$side, 200]] },
+  "objects": [
+    { "kind": "junction", "at": 50, "branches": [{ "min": -3, "max": 0, "track": "$first" },
+                                                  { "min": 0, "max": 3, "track": "$second" }] },
+    { "kind": "gates", "at": 45, "track": "trap", "values": [40] },
+    { "kind": "saw", "at": 60, "x": -2.5, "track": "trap" },
+    { "kind": "saw", "at": 60, "x": 0, "track": "trap" },
+    { "kind": "saw", "at": 60, "x": 2.5, "track": "trap" },
+    { "kind": "finish", "at": 120, "track": "trap" },
+    { "kind": "gates", "at": 95, "values": [2] },
+    { "kind": "finish", "at": 170 }
+  ] }
+LEVEL
+        "$playtest" --level-file "$scratch/fork-$trap.json" --trace "$scratch/fork-$trap.jsonl" >"$scratch/out" 2>/dev/null || fail "the fork with the trap on the $trap exited $?"
+        grep -q '"result":"Won","seconds":[0-9.]*,"value":5,' "$scratch/out" || fail "the bot did not win by the plain branch with the trap on the $trap: $(cat "$scratch/out")"
+        if grep -q '"track":"trap"' "$scratch/fork-$trap.jsonl"; then fail "the bot took the trap on the $trap"; fi
+    done
+    ;;
+levels-*)
+    # Every level of the order, and the rounds after the last one, where the repeatable levels come back and the
+    # doors stand differently: levels-FPS, levels-past-SEED or levels-untouched.
+    settings=$(dirname "$playtest")/data/settings/VyraFrameworkSettings.json
+    count=$(grep '"activeGameSetup"' "$settings" | grep -o 'id' | wc -l)
+    [[ $count -ge 12 ]] || fail "the level order holds $count levels"
+    play() { # counter, then playtest's options
+        local counter=$1
+        shift
+        "$playtest" --level "$counter" "$@" >"$scratch/out" 2>"$scratch/err"
+        local status=$?
+        [[ $status -eq 0 ]] || fail "counter $counter ($*) exited $status: $(grep -i error "$scratch/err")"
+        local warnings
+        warnings=$(grep '^Warning' "$scratch/err" | grep -v -e '^Warning: Scene does not have a VyraFramework.$' -e '^Warning: Adding additional installers$')
+        [[ -z $warnings ]] || fail "counter $counter ($*) warned: $warnings"
+        [[ $(grep -c '^Warning' "$scratch/err") -eq 2 ]] || fail "counter $counter ($*) lacks the injector's two warnings"
+    }
+    case $2 in
+    levels-untouched)
+        won=0
+        for ((n = 0; n < count; n++)); do
+            play $n --input none --seconds 80
+            grep -q '"result":"Won"' "$scratch/out" && won=$((won + 1))
+        done
+        [[ $won -le 2 ]] || fail "untouched, the runner won $won levels"
+        ;;
+    levels-past-*)
+        seed=${2#levels-past-}
+        for ((n = count; n < 3 * count; n++)); do
+            play $n --seed "$seed" --fps $((seed % 2 ? 60 : 30))
+            grep -q '"result":"Won"' "$scratch/out" || fail "the bot lost at counter $n, seed $seed: $(head -1 "$scratch/out")"
+        done
+        ;;
+    *)
+        fps=${2#levels-}
+        for ((n = 0; n < count; n++)); do
+            play $n --fps "$fps"
+            grep -q '"result":"Won"' "$scratch/out" || fail "the bot lost at counter $n, $fps frames a second: $(head -1 "$scratch/out")"
+            seconds=$(grep -o '"seconds":[0-9.]*' "$scratch/out" | head -1 | cut -d: -f2)
+            awk -v s="$seconds" 'BEGIN { exit !(s >= 20 && s <= 45) }' || fail "counter $n took $seconds seconds"
+        done
+        ;;
+    esac
+    ;;
 *) fail "no case $2" ;;
 esac

@@ -5,10 +5,15 @@
 #include "interface/sound/SoundComponent.h"
 #include "platform/Audio.h"
 #include "platform/Json.h"
+#include "platform/Log.h"
 #include "platform/runtime/Global.h"
 #include "platform/scene/Template.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
 #include <map>
+#include <stdexcept>
 
 namespace Orvane::Content {
 
@@ -42,7 +47,7 @@ std::vector<Synth::Note> SoundNotes(const Engine::Json& notes)
     return parsed;
 }
 
-/// "C4/0.5 -/1": note names or rests, each with its length in beats.
+/// "C4/0.5 -/1 D3>A1/1": note names, rests or glides from one note to another, each with its length in beats.
 std::vector<Synth::Note> TrackNotes(std::string_view notes, float secondsPerBeat)
 {
     std::vector<Synth::Note> parsed;
@@ -56,8 +61,11 @@ std::vector<Synth::Note> TrackNotes(std::string_view notes, float secondsPerBeat
         const std::size_t slash = token.find('/');
         if (slash == std::string_view::npos)
             throw std::invalid_argument("A note without its length: " + std::string(token));
-        const float hz = Synth::Frequency(token.substr(0, slash));
-        parsed.push_back({hz, hz, std::stof(std::string(token.substr(slash + 1))) * secondsPerBeat});
+        const std::string_view pitch = token.substr(0, slash);
+        const std::size_t arrow = std::min(pitch.find('>'), pitch.size());
+        const float hz = Synth::Frequency(pitch.substr(0, arrow));
+        const float hzEnd = arrow < pitch.size() ? Synth::Frequency(pitch.substr(arrow + 1)) : hz;
+        parsed.push_back({hz, hzEnd, std::stof(std::string(token.substr(slash + 1))) * secondsPerBeat});
     }
     return parsed;
 }
@@ -72,22 +80,63 @@ std::vector<Synth::Voice> Voices(const Engine::Json& voices, ReadNotes readNotes
         made.volume = voice.value("volume", 1.f);
         made.attack = voice.value("attack", made.attack);
         made.decay = voice.value("decay", 0.f);
+        made.release = voice.value("release", made.release);
+        made.fmRatio = voice.value("fmRatio", made.fmRatio);
+        made.fmIndex = voice.value("fmIndex", 0.f);
+        made.fmDecay = voice.value("fmDecay", 0.f);
+        made.detune = voice.value("detune", 0.f);
+        made.filter = Synth::ParseFilter(voice.value("filter", "band"));
+        made.q = voice.value("q", made.q);
         made.notes = readNotes(voice.at("notes"));
         parsed.push_back(std::move(made));
     }
     return parsed;
 }
 
-std::shared_ptr<Engine::AudioClip> Clip(const std::string& name, const std::vector<Synth::Voice>& voices, int rate,
-                                        float peak)
+/// Rendering takes a while, and one description always renders the same samples: each is rendered once in the
+/// process, however often the engine starts in it.
+const std::vector<float>& Rendered(const Engine::Json& description, const std::vector<Synth::Voice>& voices, int rate,
+                                   float peak)
+{
+    static std::map<std::string, std::vector<float>, std::less<>> rendered;
+    const std::string key = fmt::format("{}@{}/{}", description.dump(), rate, peak);
+    auto found = rendered.find(key);
+    if (found == rendered.end())
+        found = rendered.emplace(key, Synth::Render(voices, rate, peak)).first;
+    return found->second;
+}
+
+std::shared_ptr<Engine::AudioClip> Clip(const std::string& name, const Engine::Json& description,
+                                        const std::vector<Synth::Voice>& voices, int rate, float peak)
 {
     auto& clips = Bank().clips;
     if (const auto found = clips.find(name); found != clips.end())
         return found->second;
-    return clips[name] = Engine::AudioClip::Create(name, Synth::Render(voices, rate, peak), 1, rate);
+    return clips[name] = Engine::AudioClip::Create(name, Rendered(description, voices, rate, peak), 1, rate);
+}
+
+std::shared_ptr<Engine::AudioClip> TrackClip(const std::string& name, const Engine::Json& track, int rate, float peak)
+{
+    const float tempo = track.at("tempo");
+    if (!(tempo > 0 && std::isfinite(tempo)))
+        throw std::invalid_argument("its tempo is not a number of beats a minute");
+    const float secondsPerBeat = 60 / tempo;
+    const auto notes = [secondsPerBeat](const Engine::Json& json) {
+        return TrackNotes(json.get<std::string>(), secondsPerBeat);
+    };
+    const std::vector<Synth::Voice> voices = Voices(track.at("voices"), notes);
+    // A loop whose parts end apart would leave a gap, or cut a part off, at every seam.
+    for (const Synth::Voice& voice : voices) {
+        if (std::abs(Synth::Length(voice) - Synth::Length(voices.front())) > 0.5f / float(rate))
+            throw std::invalid_argument("its parts differ in length");
+    }
+    return Clip("Music." + name, track, voices, rate, peak);
 }
 
 } // namespace
+
+/// How far the music steps back while a level's result is heard.
+constexpr float ResultMusicDecibels = -12;
 
 Engine::AudioMixer& GameMixer()
 {
@@ -95,7 +144,8 @@ Engine::AudioMixer& GameMixer()
     if (!bank.mixer) {
         bank.mixer = Engine::AudioMixer::Create("VyraMixer");
         bank.mixer->AddGroup("Sounds");
-        bank.mixer->AddGroup("Music");
+        const Engine::AudioMixerGroup& music = bank.mixer->AddGroup("Music");
+        bank.mixer->AddSnapshot(std::string(ResultSnapshot)).SetVolume(music, ResultMusicDecibels);
     }
     return *bank.mixer;
 }
@@ -106,7 +156,14 @@ void AddSounds(Engine::GameObject& parent)
     const int rate = data.at("rate");
     const float peak = data.at("peak");
     for (const auto& [name, sound] : data.at("sounds").items()) {
-        auto clip = Clip("Sound." + name, Voices(sound.at("voices"), SoundNotes), rate, peak);
+        std::shared_ptr<Engine::AudioClip> clip;
+        try {
+            clip = Clip("Sound." + name, sound, Voices(sound.at("voices"), SoundNotes), rate, peak);
+        } catch (const std::exception& error) {
+            // One bad entry must not keep the rest of the scene from being built.
+            Engine::Log::Error("The sound {} is left out: {}.", name, error.what());
+            continue;
+        }
         const float volume = sound.value("volume", 0.75f);
         Engine::Template<SoundSystem::SoundComponent>(name,
                                                       [&](Engine::GameObject& object) -> SoundSystem::SoundComponent& {
@@ -127,11 +184,13 @@ void AddMusic(Engine::GameObject& parent, bool persist)
     const int rate = data.at("rate");
     const float peak = data.at("peak");
     for (const auto& [name, track] : data.at("tracks").items()) {
-        const float secondsPerBeat = 60 / track.at("tempo").get<float>();
-        const auto notes = [secondsPerBeat](const Engine::Json& json) {
-            return TrackNotes(json.get<std::string>(), secondsPerBeat);
-        };
-        auto clip = Clip("Music." + name, Voices(track.at("voices"), notes), rate, peak);
+        std::shared_ptr<Engine::AudioClip> clip;
+        try {
+            clip = TrackClip(name, track, rate, peak);
+        } catch (const std::exception& error) {
+            Engine::Log::Error("The track {} is left out: {}.", name, error.what());
+            continue;
+        }
         const float volume = track.value("volume", 0.75f);
         const bool loop = track.value("loop", true);
         Engine::Template<MusicSystem::MusicComponent>(name,

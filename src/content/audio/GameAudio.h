@@ -3,6 +3,8 @@
 /// The game's sound effects and music: one object for each sound and each track of data/audio, made by the
 /// synthesiser, and the mixer whose groups they play into.
 
+#include <string_view>
+
 namespace Engine {
 class AudioMixer;
 class GameObject;
@@ -10,7 +12,10 @@ class GameObject;
 
 namespace Orvane::Content {
 
-/// With the groups "Sounds" and "Music"; it lives as long as the engine.
+/// The snapshot in which the music steps back, so that a level's result stands out.
+inline constexpr std::string_view ResultSnapshot = "Result";
+
+/// With the groups "Sounds" and "Music", and the default snapshot and the result's; it lives as long as the engine.
 Engine::AudioMixer& GameMixer();
 
 /// A child of `parent` for every sound, named after it; the sound service must exist by then.

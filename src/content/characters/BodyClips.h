@@ -1,7 +1,8 @@
 #pragma once
 
-/// The keyframed clips of the bodies, on the bones of `Skeleton.h`, and the times of their events. Enemy clips turn
-/// bones only, so that they fit a boss of any size.
+/// The keyframed clips of the bodies, on the bones of `Skeleton.h`, and the times of their events: the runner's in
+/// RunnerClips.cpp, its wings' in WingClips.cpp, the enemies' and the boss's in FoeClips.cpp. Enemy clips turn bones
+/// only, so that they fit a devil of any size.
 
 #include <memory>
 

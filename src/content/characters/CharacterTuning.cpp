@@ -7,6 +7,16 @@ namespace Orvane::Content {
 
 using namespace Engine;
 
+EnemyStep EnemyTuning::LookOf(int health) const
+{
+    EnemyStep look;
+    for (const EnemyStep& step : looks) {
+        if (health >= step.from)
+            look = step;
+    }
+    return look;
+}
+
 const CharacterTuning& Characters()
 {
     return *Resources::Cached("CharacterTuning", [] {

@@ -5,7 +5,6 @@
 #include "platform/Physics.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/Shapes.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
 #include <vector>
@@ -27,60 +26,55 @@ struct Limb {
     Vector3 size;   ///< A box's sides; a sphere's radius in x; a capsule's radius in x and length in y.
     float mass;
     LimitedJoint::Limits limits;
-    float shade; ///< Darkens the colour, so that the limbs stand apart.
 };
 
-// Left-handed: +x to the right, +z ahead. Nothing but the joined pairs touches at rest.
+// Left-handed: +x to the right, +z ahead. A short round body under a big head; nothing but the joined pairs touches
+// at rest, so that a ragdoll starts without a shove. The masses, shares of the body's weight per limb, are close to
+// one another, so that a push given to every limb carries the body off whole instead of tearing the light limbs away.
 const std::array<Limb, 7> Limbs{{
-    {Bones::Hips, {0, Bones::HipsHeight, 0}, Solid::Box, {0, 0, 0}, {0.45f, 0.25f, 0.28f}, 8, {}, 0.8f},
+    {Bones::Hips, {0, Bones::HipsHeight, 0}, Solid::Box, {0, 0.02f, 0}, {0.46f, 0.3f, 0.34f}, 1.2f, {}},
     {Bones::Spine,
-     {0, 0.1f, 0},
+     Bones::SpineJoint,
      Solid::Box,
-     {0, 0.3f, 0},
-     {0.5f, 0.6f, 0.3f},
-     10,
-     LimitedJoint::Limits::Cone(20, 20, 15),
-     1},
+     {0, 0.24f, 0},
+     {0.5f, 0.48f, 0.36f},
+     6,
+     LimitedJoint::Limits::Cone(25, 20, 15)},
     {Bones::Head,
-     {0, 0.62f, 0},
+     Bones::HeadJoint,
      Solid::Sphere,
-     {0, 0.2f, 0},
-     {0.22f, 0, 0},
-     4,
-     LimitedJoint::Limits::Cone(30, 30, 20),
-     1.1f},
+     Bones::HeadCenter,
+     {0.38f, 0, 0},
+     5,
+     LimitedJoint::Limits::Cone(35, 30, 25)},
     {Bones::ArmL,
-     {-0.36f, 0.55f, 0},
+     {-Bones::ShoulderX, Bones::ShoulderY, 0},
      Solid::Capsule,
-     {0, -0.32f, 0},
-     {0.08f, 0.65f, 0},
-     2.5f,
-     LimitedJoint::Limits::Cone(80, 60, 30),
-     0.9f},
+     {0, -Bones::ArmLength / 2, 0},
+     {0.085f, Bones::ArmLength, 0},
+     3,
+     LimitedJoint::Limits::Cone(80, 70, 30)},
     {Bones::ArmR,
-     {0.36f, 0.55f, 0},
+     {Bones::ShoulderX, Bones::ShoulderY, 0},
      Solid::Capsule,
-     {0, -0.32f, 0},
-     {0.08f, 0.65f, 0},
-     2.5f,
-     LimitedJoint::Limits::Cone(80, 60, 30),
-     0.9f},
+     {0, -Bones::ArmLength / 2, 0},
+     {0.085f, Bones::ArmLength, 0},
+     3,
+     LimitedJoint::Limits::Cone(80, 70, 30)},
     {Bones::LegL,
-     {-0.13f, -0.05f, 0},
+     {-Bones::HipX, -0.06f, 0},
      Solid::Capsule,
-     {0, -0.45f, 0},
-     {0.1f, 0.9f, 0},
-     5,
-     LimitedJoint::Limits::Cone(60, 25, 15),
-     0.7f},
+     {0, -Bones::LegLength / 2, 0},
+     {0.11f, Bones::LegLength, 0},
+     4,
+     LimitedJoint::Limits::Cone(60, 25, 15)},
     {Bones::LegR,
-     {0.13f, -0.05f, 0},
+     {Bones::HipX, -0.06f, 0},
      Solid::Capsule,
-     {0, -0.45f, 0},
-     {0.1f, 0.9f, 0},
-     5,
-     LimitedJoint::Limits::Cone(60, 25, 15),
-     0.7f},
+     {0, -Bones::LegLength / 2, 0},
+     {0.11f, Bones::LegLength, 0},
+     4,
+     LimitedJoint::Limits::Cone(60, 25, 15)},
 }};
 
 std::string_view ParentOf(std::string_view path)
@@ -120,20 +114,9 @@ void AddCollider(GameObject& bone, const Limb& limb, float size)
     }
 }
 
-std::shared_ptr<Mesh> PartMesh(const Limb& limb, float size, Color color)
-{
-    const Color shaded{color.r * limb.shade, color.g * limb.shade, color.b * limb.shade, color.a};
-    switch (limb.solid) {
-    case Solid::Box: return Shapes::Box(limb.size * size, shaded);
-    case Solid::Sphere: return Shapes::Sphere(limb.size.x * size, shaded, 12);
-    case Solid::Capsule: return Shapes::Cylinder(limb.size.x * size, limb.size.y * size, shaded, 10);
-    }
-    return nullptr;
-}
-
 } // namespace
 
-Skeleton BuildSkeleton(GameObject& body, float size, Color color, RagdollDeath& ragdoll)
+Skeleton BuildSkeleton(GameObject& body, float size, float weight, RagdollDeath& ragdoll)
 {
     std::vector<Ref<Transform>> bones;
     std::vector<Ref<RigidBody>> bodies;
@@ -152,9 +135,12 @@ Skeleton BuildSkeleton(GameObject& body, float size, Color color, RagdollDeath& 
         bone.SetLayer(Layers::Ragdoll);
         AddCollider(bone, limb, size);
         auto& rigid = bone.AddComponent<RigidBody>();
-        rigid.SetMass(limb.mass * size * size * size);
+        // Heavier with size, but less than by volume, so that the boss still rolls over when it lands.
+        rigid.SetMass(limb.mass * weight * size);
         rigid.SetKinematic(true);
-        rigid.SetAngularDrag(0.5f);
+        // Enough drag that a thrown body tumbles a few times and settles, rather than spinning like a top.
+        rigid.SetDrag(0.2f);
+        rigid.SetAngularDrag(2);
         if (parentIndex < Limbs.size()) {
             auto& joint = bone.AddComponent<LimitedJoint>();
             joint.SetAxis(Up);
@@ -166,29 +152,25 @@ Skeleton BuildSkeleton(GameObject& body, float size, Color color, RagdollDeath& 
         bodies.emplace_back(rigid);
     }
 
-    // One mesh for the whole body, each part moving with its bone alone.
-    auto mesh = std::make_shared<Mesh>();
-    mesh->name = "Body";
-    std::vector<BoneWeight> weights;
-    std::vector<Matrix4> bindPoses;
-    const Matrix4 meshToWorld = body.GetTransform().LocalToWorld();
-    for (std::size_t i = 0; i < Limbs.size(); ++i) {
-        const Matrix4 boneToWorld = bones[i]->LocalToWorld();
-        const std::shared_ptr<Mesh> part = PartMesh(Limbs[i], size, color);
-        mesh->Append(*part, Inverse(meshToWorld) * boneToWorld * Compose(Limbs[i].center * size));
-        weights.resize(std::size_t(mesh->VertexCount()), BoneWeight{{std::uint8_t(i)}, {1}});
-        bindPoses.push_back(Inverse(boneToWorld) * meshToWorld);
-    }
-    mesh->SetBoneWeights(std::move(weights));
-    mesh->SetBindPoses(std::move(bindPoses));
-
-    auto& renderer = body.CreateChild("Mesh").AddComponent<SkinnedMeshRenderer>();
-    renderer.SetSharedMesh(mesh);
-    renderer.SetSharedMaterial(std::make_shared<Material>(MaterialKind::Lit));
-    renderer.bones = bones;
-
+    Skeleton skeleton;
+    const Matrix4 bodyToWorld = Inverse(body.GetTransform().LocalToWorld());
+    for (const Ref<Transform>& bone : bones)
+        skeleton.boneToBody.push_back(bodyToWorld * bone->LocalToWorld());
+    skeleton.bones = bones;
+    GameObject& hand =
+        bones[find(Bones::ArmR)]->GetGameObject().CreateChild("HandR", Vector3{0, -Bones::ArmLength, 0} * size);
+    skeleton.handR = hand.GetTransform();
     ragdoll.headRb = bodies[find(Bones::Head)];
-    return {bones[find(Bones::Hips)], bones[find(Bones::Spine)], bones[find(Bones::Head)], renderer};
+    return skeleton;
+}
+
+SkinnedMeshRenderer& AddSkin(GameObject& body, const Skeleton& skeleton, std::shared_ptr<Mesh> mesh)
+{
+    auto& renderer = body.CreateChild("Mesh").AddComponent<SkinnedMeshRenderer>();
+    renderer.SetSharedMesh(std::move(mesh));
+    renderer.SetSharedMaterial(std::make_shared<Material>(MaterialKind::Lit));
+    renderer.bones = skeleton.bones;
+    return renderer;
 }
 
 } // namespace Orvane::Content

@@ -1,5 +1,6 @@
 #include "content/currency/CurrencyTemplates.h"
 
+#include "content/menus/MenuParts.h"
 #include "interface/vyraflow/VyraFlowHandler.h"
 #include "platform/Json.h"
 #include "platform/Ui.h"
@@ -109,6 +110,8 @@ Template<CurrencyPanelHandler> CurrencyPanelTemplate(std::shared_ptr<CurrencyScr
                 panel.currencyText->SetAlignment(Ui::TextAlignment::MiddleRight);
                 panel.currencyText->SetWordWrapping(false);
                 panel.currencyText->SetRaycastTarget(false);
+                panel.currencyText->SetOutlineWidth(MenuNumber("titleOutline"));
+                panel.currencyText->SetOutlineColor(MenuColor("ink"));
                 auto& fitter = amount.AddComponent<Ui::ContentSizeFitter>();
                 fitter.horizontalFit = Ui::ContentSizeFitter::FitMode::PreferredSize;
                 fitter.verticalFit = Ui::ContentSizeFitter::FitMode::PreferredSize;

@@ -33,7 +33,7 @@ Engine::Ref<Engine::Transform> Corner(GameObject& root, std::string name, Engine
 Engine::Template<FingerSystem::FingerController> FingerOverlayTemplate()
 {
     return {"FingerController", [](GameObject& root) -> FingerSystem::FingerController& {
-                root.AddComponent<Ui::CanvasScaler>();
+                root.AddComponent<Ui::CanvasScaler>().screenMatchMode = Ui::CanvasScaler::ScreenMatchMode::Expand;
                 auto& canvas = root.AddComponent<Ui::Canvas>();
                 canvas.sortingOrder = 2000;
                 auto& overlay = root.AddComponent<FingerSystem::FingerController>();

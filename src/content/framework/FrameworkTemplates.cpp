@@ -53,10 +53,9 @@ PopupParts BuildPopup(GameObject& root, const std::string& title)
     auto& background = backdrop.AddComponent<Ui::Image>();
     background.SetColor(PopupColor("background"));
 
-    GameObject& panel = root.CreateChild("Panel");
-    Place(panel, {0.5f, 0.5f}, {0, 0}, {460, 420});
-    panel.AddComponent<Ui::Image>().SetColor(PopupColor("panel"));
-    Label(panel, "Title", title, 40, {0.5f, 1}, {0, -50}, {420, 60});
+    GameObject& panel = Card(root, "Panel", {0.5f, 0.5f}, {0, 0}, {460, 440});
+    panel.FindDescendant("Face")->GetComponent<Ui::Image>()->SetRaycastTarget(true);
+    Ribbon(panel, title, PopupColor("ribbon"), 400);
     return {&background, &panel};
 }
 
@@ -88,14 +87,14 @@ Engine::Template<Framework::Popup::VyraPopup> UpdatePopupTemplate()
         popup.background = *parts.background;
         popup.popupContent = *parts.panel;
         Ui::Text& message =
-            Label(*parts.panel, "Message", PopupText("update", "message"), 28, {0.5f, 0.5f}, {0, 20}, {400, 200});
+            Label(*parts.panel, "Message", PopupText("update", "message"), 28, {0.5f, 0.5f}, {0, 30}, {400, 200});
         message.SetColor(PopupColor("text"));
         popup.content = message;
         const Engine::Json& store = PopupTuning()->at("update").at("store");
         popup.storeText.iOS = store.at("iOS").get<std::string>();
         popup.storeText.android = store.at("android").get<std::string>();
         Ui::Button& update =
-            LabelledButton(*parts.panel, "Update", PopupText("update", "button"), {0.5f, 0}, {0, 70}, {260, 80});
+            LabelledButton(*parts.panel, "Update", PopupText("update", "button"), {0.5f, 0}, {0, 72}, {260, 88});
         update.OnClick().Subscribe(popup, &UpdatePopup::UpdateApp);
         return popup;
     });
@@ -109,11 +108,11 @@ Engine::Template<Framework::Popup::VyraPopup> PopupInstanceIdTemplate()
         popup.background = *parts.background;
         popup.popupContent = *parts.panel;
         Ui::Text& token =
-            Label(*parts.panel, "Token", PopupText("instanceId", "waiting"), 24, {0.5f, 0.5f}, {0, 20}, {420, 160});
+            Label(*parts.panel, "Token", PopupText("instanceId", "waiting"), 26, {0.5f, 0.5f}, {0, 30}, {400, 160});
         token.SetColor(PopupColor("text"));
         popup.contentText = token;
         Ui::Button& copy =
-            LabelledButton(*parts.panel, "Copy", PopupText("instanceId", "button"), {0.5f, 0}, {0, 70}, {260, 80});
+            LabelledButton(*parts.panel, "Copy", PopupText("instanceId", "button"), {0.5f, 0}, {0, 72}, {260, 88});
         copy.OnClick().Subscribe(popup, &PopupInstanceId::CopyText);
         return popup;
     });

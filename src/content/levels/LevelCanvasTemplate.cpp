@@ -13,7 +13,7 @@ namespace Ui = Engine::Ui;
 Engine::Template<LevelSystem::LevelCanvasHandler> LevelCanvasTemplate()
 {
     return {"LevelCanvas", [](GameObject& root) -> LevelSystem::LevelCanvasHandler& {
-                root.AddComponent<Ui::CanvasScaler>();
+                root.AddComponent<Ui::CanvasScaler>().screenMatchMode = Ui::CanvasScaler::ScreenMatchMode::Expand;
                 root.AddComponent<Ui::Canvas>();
                 root.AddComponent<Ui::CanvasGroup>();
                 auto& handler = root.AddComponent<LevelSystem::LevelCanvasHandler>();

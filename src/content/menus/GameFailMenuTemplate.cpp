@@ -20,14 +20,21 @@ Engine::Template<GameFailMenu> GameFailMenuTemplate()
                 Engine::ReadFields(MenuTuning()->at("fail"), menu);
                 AddFade(root, "menu");
                 Shade(root, MenuColor("shade"));
-                menu.levelText = Label(root, "Level", "", 40, {0.5f, 0.8f}, {0, 0}, {400, 60});
-                Label(root, "Title", MenuText("failed"), 60, {0.5f, 0.72f}, {0, 0}, {520, 90});
+
+                GameObject& card = Card(root, "Card", {0.5f, 0.5f}, {0, 30}, {440, 500});
+                Ribbon(card, MenuText("failed"), MenuColor("failRibbon"), 300);
+                menu.levelText = Label(card, "Level", "", 36, {0.5f, 1}, {0, -92}, {380, 50});
+                menu.levelText->SetColor(MenuColor("mutedOnCard"));
+                // The menu puts the emoji at its holder's middle and bobs it from there.
+                GameObject& holder = card.CreateChild("EmojiHolder");
+                Place(holder, {0.5f, 0.5f}, {0, 10}, {0, 0});
                 menu.emojis = MenuEmojis("failed");
-                menu.emojiImage = Picture(root, "Emoji", {0.5f, 0.5f}, {0, 0}, {180, 180});
-                menu.consolationText = Label(root, "Consolation", "", 30, {0.5f, 0.36f}, {0, 0}, {500, 60});
+                menu.emojiImage = Picture(holder, "Emoji", {0.5f, 0.5f}, {0, 0}, {170, 170});
+                menu.consolationText = Label(card, "Consolation", "", 36, {0.5f, 0}, {0, 80}, {400, 56});
+                menu.consolationText->SetColor(MenuColor("inkOnCard"));
 
                 Engine::Ui::Button& button =
-                    LabelledButton(root, "RetryButton", MenuText("retry"), {0.5f, 0.2f}, {0, 0}, {260, 90});
+                    LabelledButton(root, "RetryButton", MenuText("retry"), {0.5f, 0.5f}, {0, -330}, {300, 100});
                 auto& retry = button.AddComponent<StandardUiComponents::RetryButtonHandler>();
                 button.OnClick().Subscribe(retry, &StandardUiComponents::RetryButtonHandler::OnRetryButtonClick);
                 return menu;

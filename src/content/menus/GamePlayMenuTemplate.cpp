@@ -3,8 +3,6 @@
 #include "content/menus/MenuTemplates.h"
 #include "core/registry/Vyra.h"
 #include "core/registry/VyraSettings.h"
-#include "levels/menus/LevelIndicatorHandler.h"
-#include "platform/ui/Text.h"
 
 namespace Orvane::Content {
 
@@ -17,10 +15,7 @@ Engine::Template<GamePlayMenu> GamePlayMenuTemplate()
                 Fill(root);
                 auto& menu = root.AddComponent<GamePlayMenu>();
                 AddFade(root, "menu");
-                GameObject& holder = root.CreateChild("Level");
-                Fill(holder);
-                auto& level = holder.AddComponent<StandardUiComponents::LevelIndicatorHandler>();
-                level.levelText = Label(holder, "Text", "", 36, {0.5f, 0.93f}, {0, 0}, {300, 60});
+                LevelChip(root);
 
                 // The first currency's amount, which shows and hides with the menu.
                 const auto settings = Vyra::Settings();

@@ -12,11 +12,11 @@ using PanelSystem::HiddenPanel;
 Engine::Template<HiddenPanel> HiddenPanelTemplate()
 {
     return {"HiddenPanel", [](GameObject& root) -> HiddenPanel& {
-                Place(root, {0.5f, 0.1f}, {0, 0}, {440, 70});
+                Place(root, {0.5f, 0.1f}, {0, 0}, {420, 72});
                 auto& panel = root.AddComponent<HiddenPanel>();
                 AddFade(root, "hint");
-                Shade(root, MenuColor("hint"));
-                Label(root, "Text", MenuText("steer"), 28, {0.5f, 0.5f}, {0, 0}, {420, 60});
+                Chip(root, "Background", {0.5f, 0.5f}, {0, 0}, {420, 72}).SetColor(MenuColor("hint"));
+                Title(root, "Text", MenuText("steer"), 32, {0.5f, 0.5f}, {0, 2}, {390, 60});
                 return panel;
             }};
 }

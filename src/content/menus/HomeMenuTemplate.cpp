@@ -28,12 +28,9 @@ Engine::Template<HomeMenu> HomeMenuTemplate()
                 backdrop.SetClaimsFinger(false);
                 menu.backgroundButton = background.AddComponent<Engine::Ui::Button>();
 
-                Label(root, "Title", MenuText("title"), 60, {0.5f, 0.72f}, {0, 0}, {500, 90});
-                Label(root, "Hint", MenuText("start"), 30, {0.5f, 0.22f}, {0, 0}, {500, 60});
-                GameObject& holder = root.CreateChild("Level");
-                Fill(holder);
-                auto& level = holder.AddComponent<StandardUiComponents::LevelIndicatorHandler>();
-                level.levelText = Label(holder, "Text", "", 36, {0.5f, 0.9f}, {0, 0}, {300, 60});
+                Title(root, "Title", MenuText("title"), 64, {0.5f, 0.5f}, {0, 250}, {520, 90});
+                Title(root, "Hint", MenuText("start"), 36, {0.5f, 0.5f}, {0, -300}, {500, 60});
+                LevelChip(root);
                 return menu;
             }};
 }

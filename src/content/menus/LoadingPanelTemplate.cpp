@@ -24,9 +24,9 @@ Engine::Template<LoadingPanel> LoadingPanelTemplate()
                 mask.backgroundImage->SetRaycastTarget(true);
                 mask.backgroundImage->SetClaimsFinger(false);
                 // Both take the sprite and the colour of the template's settings when they are enabled.
-                panel.loadingImage = mask.loadingImage = Picture(root, "Loading", {0.5f, 0.5f}, {0, 0}, {220, 220});
+                panel.loadingImage = mask.loadingImage = Picture(root, "Loading", {0.5f, 0.5f}, {0, 0}, {300, 300});
                 panel.coloredLoadingImage = mask.coloredLoadingImage =
-                    Picture(root, "ColoredLoading", {0.5f, 0.5f}, {0, 0}, {220, 220});
+                    Picture(root, "ColoredLoading", {0.5f, 0.5f}, {0, 0}, {300, 300});
                 return panel;
             }};
 }

@@ -16,7 +16,11 @@ Engine::Template<PauseMenu> PauseMenuTemplate()
                 auto& menu = root.AddComponent<PauseMenu>();
                 AddFade(root, "menu");
                 Shade(root, MenuColor("shade"));
-                Label(root, "Title", MenuText("paused"), 56, {0.5f, 0.6f}, {0, 0}, {500, 90});
+                GameObject& card = Card(root, "Card", {0.5f, 0.5f}, {0, 40}, {400, 300});
+                Ribbon(card, MenuText("paused"), MenuColor("ribbon"), 300);
+                Engine::Ui::Image& icon = Picture(card, "Icon", {0.5f, 0.5f}, {0, -20}, {130, 130});
+                icon.SetSprite("icon-pause");
+                icon.SetColor(MenuColor("ribbon"));
                 return menu;
             }};
 }

@@ -1,5 +1,6 @@
 #include "content/objects/LevelBars.h"
 
+#include "content/hud/LevelBarMesh.h"
 #include "content/objects/ObjectTuning.h"
 #include "content/objects/Parts.h"
 #include "gameplay/bars/EnemyProgressBar.h"
@@ -27,8 +28,9 @@ Bar& AddLevelBar(GameObject& character, float height, float scale)
     root.GetTransform().SetLocalScale(Vector3(scale));
     bar.progressBarParent = root.GetTransform();
     // The text lies on the background, so hiding the background hides the whole bar.
-    GameObject& background = Parts::Solid(root.GetTransform(), "Background", Shapes::Quad(tuning.size, tuning.color),
-                                          {0, 0, 0}, std::make_shared<Material>(MaterialKind::Unlit));
+    GameObject& background = Parts::Solid(root.GetTransform(), "Background",
+                                          LevelBarMesh(tuning.size, std::is_same_v<Bar, PlayerProgressBar>), {0, 0, 0},
+                                          std::make_shared<Material>(MaterialKind::Unlit));
     bar.bg = background.GetComponent<MeshRenderer>();
     bar.levelText = Parts::Label(background.GetTransform(), "Level", "Lv.", tuning.textSize, {0, 0, -0.01f});
     return bar;

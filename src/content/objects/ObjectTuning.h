@@ -189,20 +189,12 @@ struct StageTuning {
     Engine::Vector2 range{0, 0};
     float skinScale = 1;
     float progressBarScale = 1;
-    /// Multiplies the colours of the body in this stage.
-    Engine::Color tint = Engine::Color::White;
-    bool hasWings = false;
-    bool hasCrown = false;
 
     static constexpr auto Fields()
     {
         using Engine::Field;
-        return std::tuple{Field("range", &StageTuning::range),
-                          Field("skinScale", &StageTuning::skinScale),
-                          Field("progressBarScale", &StageTuning::progressBarScale),
-                          Field("tint", &StageTuning::tint),
-                          Field("hasWings", &StageTuning::hasWings),
-                          Field("hasCrown", &StageTuning::hasCrown)};
+        return std::tuple{Field("range", &StageTuning::range), Field("skinScale", &StageTuning::skinScale),
+                          Field("progressBarScale", &StageTuning::progressBarScale)};
     }
 };
 

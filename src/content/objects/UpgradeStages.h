@@ -1,16 +1,18 @@
 #pragma once
 
-/// The upgrade stages that a character's look goes through as its level rises, from data/tuning/objects.json: the
-/// bands and their scales, the body recoloured for each stage, wings that unfold and a crown at the top.
+/// The upgrade stages that a character's look goes through as its level rises: the bands and their scales from
+/// data/tuning/objects.json, and for each stage the dress that the character's own look gives it.
 
 #include "platform/object/Ref.h"
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace Engine {
 class GameObject;
+class Mesh;
 class SkinnedMeshRenderer;
-class Transform;
 } // namespace Engine
 
 namespace Orvane {
@@ -19,16 +21,19 @@ class CharacterUpgrade;
 
 namespace Orvane::Content {
 
-/// Where a character's stages put their parts.
-struct UpgradeMounts {
-    /// The body parts whose meshes each stage recolours.
-    std::vector<Engine::Ref<Engine::SkinnedMeshRenderer>> body;
-    /// Where the wings grow from.
-    Engine::Ref<Engine::Transform> back;
-    /// Where the crown sits.
-    Engine::Ref<Engine::Transform> head;
+/// What a character wears at one stage.
+struct StageDress {
+    /// One for each body renderer.
+    std::vector<std::shared_ptr<Engine::Mesh>> meshes;
+    /// Wings that unfold as the stage is reached.
+    std::vector<Engine::Ref<Engine::SkinnedMeshRenderer>> wings;
+    /// Shown only at this stage.
+    std::vector<Engine::Ref<Engine::GameObject>> accessories;
 };
 
-CharacterUpgrade& AddUpgradeStages(Engine::GameObject& character, const UpgradeMounts& mounts);
+/// `dress` is asked once for each stage, by its index; without it the stages only scale the character.
+CharacterUpgrade& AddUpgradeStages(Engine::GameObject& character,
+                                   std::vector<Engine::Ref<Engine::SkinnedMeshRenderer>> body,
+                                   const std::function<StageDress(int stage)>& dress = {});
 
 } // namespace Orvane::Content

@@ -70,39 +70,37 @@ Ui::Image& PopupShade(GameObject& root, Engine::Color color)
 
 GameObject& PopupCard(GameObject& root, PopupSystem::BasePopup& popup, Vector2 size, const std::string& title)
 {
-    GameObject& card = root.CreateChild("Card");
-    Place(card, {0.5f, 0.5f}, {0, 20}, size);
-    auto& image = card.AddComponent<Ui::Image>();
-    image.SetSprite("panel");
-    image.SetType(Ui::Image::Type::Sliced);
-    image.SetColor(PopupColor("card"));
+    GameObject& card = Card(root, "Card", {0.5f, 0.5f}, {0, 20}, size);
+    // A tap on the card is not a tap on the background, which would close the popup.
+    card.FindDescendant("Face")->GetComponent<Ui::Image>()->SetRaycastTarget(true);
     auto& scale = card.AddComponent<PanelSystem::ScalePanelExtension>();
     Engine::ReadFields(Tuning()->at("cards").at("popup"), scale);
     popup.extensions.emplace_back(&scale);
-    Ink(Label(card, "Title", PopupText(title), 44, {0.5f, 1}, {0, -56}, {size.x - 120, 60}));
+    Ribbon(card, PopupText(title), MenuColor("ribbon"), size.x - 120);
     return card;
 }
 
 void CloseButton(GameObject& card, PopupSystem::BasePopup& popup)
 {
+    // On the card's corner, half over its edge.
     GameObject& object = card.CreateChild("Close");
-    Place(object, {1, 1}, {-44, -44}, {64, 64});
-    object.AddComponent<Ui::Image>().SetSprite("circle");
-    object.GetComponent<Ui::Image>()->SetColor(PopupColor("close"));
+    Place(object, {1, 1}, {-14, -14}, {76, 76});
+    RoundButton(object, PopupColor("close"), "icon-close", 34);
     auto& button = object.AddComponent<ButtonSystem::DefaultButton>();
     button.description = "Close";
     button.onPointerClickEvent.Subscribe(popup, [&popup] { popup.Disappear(); });
-    Picture(object, "Icon", {0.5f, 0.5f}, {0, 0}, {30, 30}).SetSprite("icon-close");
 }
 
 ButtonSystem::BaseToggleButton& SwitchRow(GameObject& card, const std::string& name, float height,
                                           const std::string& icon, AddToggle add)
 {
     GameObject& row = card.CreateChild(name);
-    Place(row, {0.5f, 0.5f}, {0, height}, {360, 80});
-    Ui::Image& symbol = Picture(row, "Icon", {0, 0.5f}, {32, 0}, {56, 56});
-    symbol.SetColor(PopupColor("ink"));
-    Ui::Text& label = Ink(Label(row, "Name", PopupText(name), 32, {0, 0.5f}, {170, 0}, {180, 60}));
+    Place(row, {0.5f, 0.5f}, {0, height}, {380, 80});
+    Ui::Image& disc = Picture(row, "Badge", {0, 0.5f}, {36, 0}, {68, 68});
+    disc.SetSprite("round-button");
+    disc.SetColor(MenuColor("ribbon"));
+    Ui::Image& symbol = Picture(disc.GetGameObject(), "Icon", {0.5f, 0.5f}, {0, 3}, {40, 40});
+    Ui::Text& label = Ink(Label(row, "Name", PopupText(name), 32, {0, 0.5f}, {176, 0}, {170, 60}));
     label.SetAlignment(Ui::TextAlignment::MiddleLeft);
 
     GameObject& track = row.CreateChild("Switch");

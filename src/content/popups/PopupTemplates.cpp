@@ -31,11 +31,11 @@ Engine::Template<SettingsPopup> SettingsPopupTemplate()
                 PopupRoot(root, popup, "popup");
                 popup.background = PopupShade(root, PopupColor("shade"));
                 popup.backgroundButton = popup.background->GetGameObject().AddComponent<Ui::Button>();
-                GameObject& card = PopupCard(root, popup, {440, 440}, "settings");
+                GameObject& card = PopupCard(root, popup, {460, 470}, "settings");
                 CloseButton(card, popup);
-                SwitchRow(card, "sound", 60, "sound", &Add<ButtonSystem::ToggleSoundButton>);
-                SwitchRow(card, "music", -40, "music", &Add<ButtonSystem::ToggleMusicButton>);
-                SwitchRow(card, "vibration", -140, "vibrate", &Add<ButtonSystem::ToggleHapticButton>);
+                SwitchRow(card, "sound", 75, "sound", &Add<ButtonSystem::ToggleSoundButton>);
+                SwitchRow(card, "music", -35, "music", &Add<ButtonSystem::ToggleMusicButton>);
+                SwitchRow(card, "vibration", -145, "vibrate", &Add<ButtonSystem::ToggleHapticButton>);
                 return popup;
             }};
 }
@@ -48,12 +48,12 @@ Engine::Template<NoInternetPopup> NoInternetPopupTemplate()
             PopupRoot(root, popup, "popup");
             popup.background = PopupShade(root, PopupColor("shade"));
             GameObject& card = PopupCard(root, popup, {440, 420}, "noInternet");
-            Ui::Image& icon = Picture(card, "Icon", {0.5f, 0.5f}, {0, 40}, {110, 110});
+            Ui::Image& icon = Picture(card, "Icon", {0.5f, 0.5f}, {0, 52}, {110, 110});
             icon.SetSprite("icon-no-internet");
             icon.SetColor(PopupColor("mutedInk"));
-            Ui::Text& hint = Label(card, "Hint", PopupText("noInternetHint"), 26, {0.5f, 0.5f}, {0, -50}, {360, 70});
+            Ui::Text& hint = Label(card, "Hint", PopupText("noInternetHint"), 28, {0.5f, 0.5f}, {0, -48}, {360, 70});
             hint.SetColor(PopupColor("mutedInk"));
-            Ui::Button& ok = LabelledButton(card, "Ok", PopupText("ok"), {0.5f, 0}, {0, 70}, {220, 76});
+            Ui::Button& ok = LabelledButton(card, "Ok", PopupText("ok"), {0.5f, 0}, {0, 72}, {220, 84});
             ok.OnClick().Subscribe(popup, [&popup] { popup.OnCloseButtonPressed(); });
             return popup;
         }};
@@ -65,13 +65,13 @@ Engine::Template<LoadingPopup> LoadingPopupTemplate()
                 auto& popup = root.AddComponent<LoadingPopup>();
                 PopupRoot(root, popup, "popup");
                 popup.background = PopupShade(root, PopupColor("shade"));
-                Ui::Image& spinner = Picture(root, "Spinner", {0.5f, 0.5f}, {0, 30}, {110, 110});
+                Ui::Image& spinner = Picture(root, "Spinner", {0.5f, 0.5f}, {0, 40}, {110, 110});
                 spinner.SetSprite("icon-spinner");
                 Engine::Tweens::LocalRotate(spinner.GetTransform(), {0, 0, -360}, PopupNumber("spinSeconds"))
                     .SetRelative()
                     .SetEase(Engine::Ease::Linear)
                     .SetLoops(Engine::Tween::Endless, Engine::LoopType::Incremental);
-                Label(root, "Text", PopupText("loading"), 36, {0.5f, 0.5f}, {0, -70}, {400, 60});
+                Title(root, "Text", PopupText("loading"), 40, {0.5f, 0.5f}, {0, -70}, {400, 60});
                 return popup;
             }};
 }

@@ -1,5 +1,6 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/audio/GameSounds.h"
 #include "content/audio/MusicCue.h"
 #include "content/hud/SettingsButtonTemplate.h"
 #include "content/menus/MenuTemplates.h"
@@ -30,8 +31,11 @@ void BuildCameras(Engine::Scene& scene)
     Engine::GameObject& main = scene.CreateObject("Main Camera", {0, 6, -9});
     main.SetTag("MainCamera");
     main.GetTransform().SetLocalEulerAngles({25, 0, 0});
-    // The fog hides everything before the far plane, which spares drawing the far end of a level.
-    main.AddComponent<Engine::Camera>().farClipPlane = 190;
+    // Everything but what only the interface camera draws. The fog hides everything before the far plane, which
+    // spares drawing the far end of a level.
+    Engine::Camera& camera = main.AddComponent<Engine::Camera>();
+    camera.cullingMask = Engine::AllLayers & ~Engine::MaskOf(InterfaceLayer);
+    camera.farClipPlane = 190;
     // A death is seen at once, before the fail menu comes up over it; the level's rig names its death camera so.
     main.AddComponent<Engine::CameraBrain>().customBlends.push_back(
         {std::string(Engine::CameraBrain::AnyCamera), "DeathCamera", {Engine::Ease::InOutSine, 0.7f}});
@@ -58,7 +62,7 @@ void BuildGameScene(Engine::Scene& scene)
         Engine::Resources::Load<LevelSystem::LevelSetup>("VyraLevelSetup");
 
     Engine::GameObject& menus = scene.CreateObject("Menus");
-    menus.AddComponent<Engine::Ui::CanvasScaler>();
+    menus.AddComponent<Engine::Ui::CanvasScaler>().screenMatchMode = Engine::Ui::CanvasScaler::ScreenMatchMode::Expand;
     menus.AddComponent<Engine::Ui::Canvas>();
     menus.AddComponent<MenuSystem::MenuService>();
     HomeMenuTemplate().Instantiate(menus.GetTransform());
@@ -69,17 +73,19 @@ void BuildGameScene(Engine::Scene& scene)
 
     // Over the menus, so that a level's bubble shows while it is played; it goes with the level.
     Engine::GameObject& tutorials = scene.CreateObject("Tutorials");
-    tutorials.AddComponent<Engine::Ui::CanvasScaler>();
+    tutorials.AddComponent<Engine::Ui::CanvasScaler>().screenMatchMode =
+        Engine::Ui::CanvasScaler::ScreenMatchMode::Expand;
     tutorials.AddComponent<Engine::Ui::Canvas>().sortingOrder = 1;
     tutorials.AddComponent<TutorialSystem::TutorialService>().handTutorialPrefabs = TutorialTemplates();
 
     Engine::GameObject& hud = scene.CreateObject("Hud");
-    hud.AddComponent<Engine::Ui::CanvasScaler>();
+    hud.AddComponent<Engine::Ui::CanvasScaler>().screenMatchMode = Engine::Ui::CanvasScaler::ScreenMatchMode::Expand;
     hud.AddComponent<Engine::Ui::Canvas>().sortingOrder = 10;
     SettingsButtonTemplate().Instantiate(hud.GetTransform());
 
-    scene.CreateObject("Music").AddComponent<MusicCue>().musicName =
-        std::string(MusicSystem::MusicType::Common::GamePlay);
+    Engine::GameObject& audio = scene.CreateObject("Audio");
+    audio.AddComponent<MusicCue>().musicName = std::string(MusicSystem::MusicType::Common::GamePlay);
+    audio.AddComponent<GameSounds>();
 }
 
 } // namespace Orvane::Content

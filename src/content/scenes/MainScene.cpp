@@ -36,7 +36,7 @@ constexpr int FrameworkPopupsSortingOrder = 2000;
 void BuildFramework(Engine::Scene& scene)
 {
     Engine::GameObject& popups = scene.CreateObject("FrameworkPopups");
-    popups.AddComponent<Engine::Ui::CanvasScaler>();
+    popups.AddComponent<Engine::Ui::CanvasScaler>().screenMatchMode = Engine::Ui::CanvasScaler::ScreenMatchMode::Expand;
     popups.AddComponent<Engine::Ui::Canvas>().sortingOrder = FrameworkPopupsSortingOrder;
 
     Engine::GameObject& framework = scene.CreateObject("VyraFrameworkInjector");
@@ -66,7 +66,8 @@ void BuildMainScene(Engine::Scene& scene)
     services.AddComponent<OptimizationService>();
 
     Engine::GameObject& interface = scene.CreateObject("Interface");
-    interface.AddComponent<Engine::Ui::CanvasScaler>();
+    interface.AddComponent<Engine::Ui::CanvasScaler>().screenMatchMode =
+        Engine::Ui::CanvasScaler::ScreenMatchMode::Expand;
     interface.AddComponent<Engine::Ui::Canvas>();
     interface.AddComponent<PanelSystem::PanelService>();
     LoadingPanelTemplate().Instantiate(interface.GetTransform());
@@ -79,7 +80,7 @@ void BuildMainScene(Engine::Scene& scene)
     AddMusic(audio.CreateChild("Music"), false);
 
     Engine::GameObject& popups = scene.CreateObject("Popups");
-    popups.AddComponent<Engine::Ui::CanvasScaler>();
+    popups.AddComponent<Engine::Ui::CanvasScaler>().screenMatchMode = Engine::Ui::CanvasScaler::ScreenMatchMode::Expand;
     popups.AddComponent<Engine::Ui::Canvas>().sortingOrder = 100;
     popups.AddComponent<PopupSystem::PopupService>().popupPrefabs = PopupTemplates();
     popups.AddComponent<FeedbackSystem::FeedbackService>().feedbackPrefabs = FeedbackTemplates();

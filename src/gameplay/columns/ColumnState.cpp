@@ -7,6 +7,8 @@
 #include "platform/Time.h"
 #include "platform/math/Scalar.h"
 
+#include <algorithm>
+
 namespace Orvane {
 
 using namespace Engine;
@@ -26,9 +28,9 @@ void ColumnState::OnFingerUpdate(const Finger& finger)
 void ColumnState::StateUpdate()
 {
     const Vector2 limits = characterBase->LimitedMotionPositionX();
-    currentHorizontalValue =
-        Clamp(currentHorizontalValue + screenDeltaX / float(Screen::Width()) * characterSettings->HorizontalSpeed(),
-              limits.x, limits.y);
+    currentHorizontalValue = Clamp(currentHorizontalValue + screenDeltaX / float(std::max(Screen::Width(), 1)) *
+                                                                characterSettings->HorizontalSpeed(),
+                                   limits.x, limits.y);
     currentMotionOffset = {currentHorizontalValue, 0};
     splineFollower->SetMotionOffset(
         Lerp(splineFollower->MotionOffset(), currentMotionOffset, Clamp01(Time::Delta() * 10)));

@@ -13,6 +13,7 @@ public:
     void OnFingerUpdate(const Engine::Finger& finger) override;
     void StateUpdate() override;
     void StateLateUpdate() override;
+    void ClearDrag() override { screenDeltaX = 0; }
 
     float currentHorizontalValue = 0;
     float screenDeltaX = 0;

@@ -11,10 +11,12 @@ using namespace Engine;
 void CrackObstacle::TriggerEnter(CharacterBase& character)
 {
     const Ref<PlayerDeath> death = character.playerDeath();
-    if (!death || !death->isPlayerOnGround || !flameTrans)
+    if (!death || !death->isPlayerOnGround)
         return;
-    flameTrans->GetGameObject().SetActive(true);
-    death->OnCrackDeath(GetTransform().Position() - Up * 5.f, *flameTrans);
+    // A crack without its flame still swallows the runner.
+    if (flameTrans)
+        flameTrans->GetGameObject().SetActive(true);
+    death->OnCrackDeath(GetTransform().Position() - Up * 5.f, flameTrans);
 }
 
 } // namespace Orvane

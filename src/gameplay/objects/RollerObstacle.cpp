@@ -41,8 +41,9 @@ void RollerObstacle::TriggerEnter(CharacterBase& character)
         rotateSpeed = speedAtTouch + increaseAmount * t;
     }).SetEase(Ease::InCubic);
 
-    if (const Ref<PlayerDeath> death = character.playerDeath(); death && _fixedJoint)
-        death->OnRollerDeath(*_fixedJoint);
+    // A roller without its joint still kills; it only cannot carry the body.
+    if (const Ref<PlayerDeath> death = character.playerDeath())
+        death->OnRollerDeath(Ref<Engine::Joint>(_fixedJoint));
 }
 
 } // namespace Orvane

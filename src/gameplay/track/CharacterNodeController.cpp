@@ -16,8 +16,18 @@ void CharacterNodeController::Init(CharacterBase& owner)
     Engine::SplineFollower& follower = SplineFollower();
     follower.OnNodePassed().Subscribe(*this, &CharacterNodeController::OnJunction);
     follower.OnMotionApplied().Subscribe(*this, [this] { _lastPercent = SplineFollower().Percent(); });
-    follower.OnBeginningReached().Subscribe(*this, [this](double percent) { _lastPercent = percent; });
-    follower.OnEndReached().Subscribe(*this, [this](double percent) { _lastPercent = percent; });
+    follower.OnBeginningReached().Subscribe(*this, &CharacterNodeController::FollowerOnBeginningReached);
+    follower.OnEndReached().Subscribe(*this, &CharacterNodeController::FollowerOnEndReached);
+}
+
+void CharacterNodeController::FollowerOnBeginningReached(double percent)
+{
+    _lastPercent = percent;
+}
+
+void CharacterNodeController::FollowerOnEndReached(double percent)
+{
+    _lastPercent = percent;
 }
 
 SplineFollower& CharacterNodeController::SplineFollower() const

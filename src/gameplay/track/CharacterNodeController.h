@@ -29,6 +29,8 @@ public:
     double _lastPercent = 0;
 
 private:
+    void FollowerOnBeginningReached(double percent);
+    void FollowerOnEndReached(double percent);
     void OnJunction(const std::vector<Engine::SplineNode::Pass>& passed);
     void SwitchSpline(const Engine::SplineNode::Connection& from, const Engine::SplineNode::Connection& to);
 };

@@ -64,6 +64,10 @@ std::string Transfer(const std::string& url, const HttpGet::Limits& limits, Http
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 3L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!limits.certificateAuthorities.empty()) {
+        curl_easy_setopt(handle, CURLOPT_CAINFO, limits.certificateAuthorities.c_str());
+        curl_easy_setopt(handle, CURLOPT_CAPATH, nullptr);
+    }
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, limits.totalSeconds);
@@ -110,7 +114,7 @@ HttpGet::HttpGet(std::string url, Limits limits, const CompletionSource<std::str
 {
     InitialiseCurl();
     _shared->multi = curl_multi_init();
-    _worker = std::thread([url = std::move(url), limits, answer, shared = _shared] {
+    _worker = std::thread([url = std::move(url), limits = std::move(limits), answer, shared = _shared] {
         try {
             if (!shared->multi)
                 throw HttpError("libcurl could not make a request");

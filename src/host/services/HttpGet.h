@@ -17,6 +17,8 @@ public:
         std::size_t maxBodyBytes = std::size_t{1} << 20;
         long connectSeconds = 15;
         long totalSeconds = 60;
+        /// A PEM file of the certificate authorities to trust in place of the system's; empty for the system's.
+        std::string certificateAuthorities;
     };
 
     /// `answer` gets the body of a 2xx answer, or an error; it is settled on the worker thread.

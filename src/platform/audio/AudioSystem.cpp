@@ -13,6 +13,13 @@ namespace Engine {
 
 namespace {
 
+/// Where the limiter holds the mix: under full scale, so that effects that pile up are turned down, not clipped.
+constexpr float LimiterCeiling = 0.95f;
+/// Seconds over which the limiter lets the mix come back up once it has turned it down.
+constexpr float LimiterRelease = 0.12f;
+/// The loudest sample that the limiter takes in.
+constexpr float LimiterInput = 1000;
+
 std::int64_t MixFrameAt(double seconds)
 {
     return std::int64_t(std::floor(seconds * Audio::MixRate));
@@ -45,13 +52,28 @@ void AudioSystem::Step()
         _mix.assign(std::size_t(frames) * Audio::MixChannels, 0.f);
         for (AudioSource* source : sources)
             source->MixInto(_mix, frames);
-        // A clip that code filled with something other than numbers must not reach the device.
+        // A clip that code filled with something other than numbers must not reach the device; the bound keeps an
+        // endless sample from turning the limiter's gain to nothing.
         for (float& sample : _mix)
-            sample = std::isnan(sample) ? 0.f : std::clamp(sample, -1.f, 1.f);
+            sample = std::isnan(sample) ? 0.f : std::clamp(sample, -LimiterInput, LimiterInput);
+        Limit();
         output->Submit(_mix);
     }
     for (AudioSource* source : sources)
         source->Advance(frames);
+}
+
+void AudioSystem::Limit()
+{
+    // Down at once, so that no sample passes the ceiling; back up smoothly, so that the change is not heard as a click.
+    const float recovery = 1 - std::exp(-1.f / (LimiterRelease * float(Audio::MixRate)));
+    for (std::size_t frame = 0; frame + 1 < _mix.size(); frame += Audio::MixChannels) {
+        const float level = std::max(std::abs(_mix[frame]), std::abs(_mix[frame + 1]));
+        const float wanted = level > LimiterCeiling ? LimiterCeiling / level : 1.f;
+        _limiterGain = wanted < _limiterGain ? wanted : _limiterGain + (wanted - _limiterGain) * recovery;
+        _mix[frame] *= _limiterGain;
+        _mix[frame + 1] *= _limiterGain;
+    }
 }
 
 } // namespace Engine

@@ -25,6 +25,26 @@ void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh)
     ++_blendVersion;
 }
 
+int SkinnedMeshRenderer::FindAnimatedFloat(std::string_view property) const
+{
+    constexpr std::string_view Prefix = "blendShape.";
+    if (!_mesh || !property.starts_with(Prefix))
+        return -1;
+    return _mesh->BlendShapeIndex(property.substr(Prefix.size()));
+}
+
+float SkinnedMeshRenderer::GetAnimatedFloat(int index) const
+{
+    return _mesh && index < _mesh->BlendShapeCount() ? GetBlendShapeWeight(index) : 0;
+}
+
+void SkinnedMeshRenderer::SetAnimatedFloat(int index, float value)
+{
+    // A mesh swapped for one with fewer shapes leaves the clip's number nowhere to go.
+    if (_mesh && index < _mesh->BlendShapeCount())
+        SetBlendShapeWeight(index, value);
+}
+
 float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const
 {
     if (!_mesh || index < 0 || index >= _mesh->BlendShapeCount())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/AnimatedFloats.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Transform.h"
@@ -10,8 +11,9 @@
 
 namespace Engine {
 
-/// Draws a mesh bent by bones, which are ordinary transforms that the animation moves, and by its blend shapes.
-class SkinnedMeshRenderer final : public Renderer {
+/// Draws a mesh bent by bones, which are ordinary transforms that the animation moves, and by its blend shapes. Clips
+/// animate a blend shape's weight by the property "blendShape." and the shape's name.
+class SkinnedMeshRenderer final : public Renderer, public AnimatedFloats {
 public:
     SkinnedMeshRenderer() : Renderer(RendererKind::SkinnedMesh) {}
 
@@ -25,6 +27,10 @@ public:
     /// Changes whenever a weight or the mesh does.
     unsigned BlendVersion() const { return _blendVersion; }
     bool HasBlendWeights() const;
+
+    int FindAnimatedFloat(std::string_view property) const override;
+    float GetAnimatedFloat(int index) const override;
+    void SetAnimatedFloat(int index, float value) override;
 
     /// Writes the mesh's positions and normals with the blend shapes applied.
     void ApplyBlendShapes(std::vector<Vector3>& positions, std::vector<Vector3>& normals) const;

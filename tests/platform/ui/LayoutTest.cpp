@@ -85,7 +85,10 @@ struct ScreenCase {
     float match;
     float scale;
     Vector2 size;
+    CanvasScaler::ScreenMatchMode mode = CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
 };
+
+constexpr auto Expand = CanvasScaler::ScreenMatchMode::Expand;
 
 class Scaler : public UiTest, public ::testing::WithParamInterface<ScreenCase> {};
 
@@ -94,6 +97,7 @@ TEST_P(Scaler, FitsTheReferenceResolutionToTheScreen)
     const ScreenCase& screen = GetParam();
     SetScreen(screen.screen);
     Canvas& canvas = NewCanvas(screen.match);
+    canvas.GetGameObject().GetComponent<CanvasScaler>()->screenMatchMode = screen.mode;
     Frames();
     EXPECT_NEAR(canvas.ScaleFactor(), screen.scale, 1e-3f);
     EXPECT_NEAR(canvas.GetRectTransform().Size().x, screen.size.x, 0.1f);
@@ -108,7 +112,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, Scaler,
                                            ScreenCase{{540, 1200}, 1, 1.25f, {432, 960}},
                                            ScreenCase{{768, 1024}, 0, 768.f / 540, {540, 720}},
                                            ScreenCase{{768, 1024}, 1, 1024.f / 960, {720, 960}},
-                                           ScreenCase{{1080, 1920}, 0.5f, 2, {540, 960}}));
+                                           ScreenCase{{1080, 1920}, 0.5f, 2, {540, 960}},
+                                           // Expanded, the whole reference rectangle is on every screen.
+                                           ScreenCase{{540, 1200}, 0, 1, {540, 1200}, Expand},
+                                           ScreenCase{{768, 1024}, 0, 1024.f / 960, {720, 960}, Expand},
+                                           ScreenCase{{1200, 960}, 0, 1, {1200, 960}, Expand},
+                                           ScreenCase{{1080, 1920}, 0, 2, {540, 960}, Expand}));
 
 TEST_F(Layout, TheCanvasFollowsTheScreenAndASafeAreaItsInsets)
 {
