@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/Preferences.h"
+#include "platform/Ui.h"
 #include "platform/services/RemoteConfigClient.h"
 #include "platform/ui/Markup.h"
 #include "support/EngineTest.h"
@@ -194,16 +195,39 @@ TEST_F(ReaderFuzzTest, SettingsFilesAreRefusedWithoutAChange)
 
 TEST_F(ReaderFuzzTest, RichTextShowsWhatItCannotRead)
 {
+    GameObject& canvas = NewObject("Canvas");
+    canvas.AddComponent<Ui::CanvasScaler>();
+    canvas.AddComponent<Ui::Canvas>().Fit();
+    GameObject& object = canvas.CreateChild("Label");
+    object.AddComponent<Ui::RectTransform>().SetSizeDelta({400, 200});
+    Ui::Text& label = object.AddComponent<Ui::Text>();
+    label.SetFontSize(40);
+
     Feed<Nothing>({"<b>Level</b> <size=150%>12</size>", "<color=#FF8800AA>gold</color> <i>x</i><link=shop>Buy</link>",
-                   "<size=+10><color=\"red\">Über</color></size> <size=36>big</size>", "plain text, <unknown> tag"},
-                  [](const std::string& input) {
+                   "<size=+10><color=\"red\">Über</color></size> <size=2em>big</size>", "plain text, <unknown> tag",
+                   "<size=1e38>far</size><size=3e38em>too</size> <size=-1e38>far"},
+                  [&](const std::string& input) {
                       const Ui::Markup rich = Ui::ParseMarkup(input, 36);
                       const Ui::Markup plain = Ui::ParseMarkup(input, 36, false);
                       ASSERT_LE(rich.characters.size(), plain.characters.size());
                       ASSERT_LE(plain.characters.size(), input.size());
-                      for (const Ui::StyledCharacter& character : rich.characters)
+                      for (const Ui::StyledCharacter& character : rich.characters) {
                           ASSERT_LT(character.link, int(rich.links.size()));
+                          ASSERT_GE(character.size, 0);
+                      }
                       Ui::ParseMarkupColor(input);
+                      // Laid out and drawn, on screen and on a crisp display, as a label would be; a huge text is
+                      // only read, since laying out megabytes of it would take the run's whole time.
+                      if (input.size() > 65536)
+                          return;
+                      label.SetText(input);
+                      label.PreferredSize();
+                      for (const float pixelsPerUnit : {1.f, 3.f}) {
+                          for (const Ui::Vertex& vertex : label.GetMesh({.pixelsPerUnit = pixelsPerUnit}).vertices) {
+                              ASSERT_TRUE(std::isfinite(vertex.position.x) && std::isfinite(vertex.position.y));
+                              ASSERT_TRUE(std::isfinite(vertex.uv.x) && std::isfinite(vertex.uv.y));
+                          }
+                      }
                   });
 }
 
