@@ -1,3 +1,4 @@
+#include "content/levels/LevelFiles.h"
 #include "core/save/SaveFile.h"
 #include "framework/settings/VyraFrameworkSettings.h"
 #include "framework/settings/extensions/VyraFrameworkSettingsExtension.h"
@@ -133,9 +134,13 @@ TEST_F(ReaderFuzzTest, LevelFilesAreRefusedWithTheirError)
     for (const std::string& path : Files::List(Files::Shipped("data/levels"), ".json"))
         samples.push_back(Files::Read(path));
     ASSERT_FALSE(samples.empty());
-    Feed<Orvane::LevelFiles::LevelFileError>(std::move(samples), [](const std::string& input) {
+    Feed<Orvane::LevelFiles::LevelFileError>(std::move(samples), [this](const std::string& input) {
+        // The game's loader refuses with an error line, and agrees with the gameplay's reader.
+        Files::WriteAtomically(DataFile("fuzzed.json"), input);
+        const bool isLoaded = Orvane::Content::LoadLevelFile(DataFile("fuzzed.json")) != nullptr;
         const Orvane::LevelFiles::LevelFile level = Orvane::LevelFiles::ParseLevelFile(input, "fuzzed.json");
         ASSERT_NE(level.FindTrack("main"), nullptr);
+        ASSERT_TRUE(isLoaded);
     });
 }
 
