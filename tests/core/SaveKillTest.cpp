@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <random>
 #include <thread>
 
@@ -106,6 +107,7 @@ TEST_F(SaveKillTest, AKillWhileSavingLeavesTheOldOrTheNewSave)
     SaveService::Write();
     Preferences::Save();
     Generations generations;
+    int midWrite = 0;
     for (int kill = 0; kill < kills; ++kill) {
         const pid_t child = StartSaving(std::max(generations.saved, generations.preferred) + 1);
         ASSERT_GT(child, 0);
@@ -116,8 +118,12 @@ TEST_F(SaveKillTest, AKillWhileSavingLeavesTheOldOrTheNewSave)
         ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << " came after the child's end";
 
         generations = ReadBackWhole(DataFile("preferences.json"), generations);
+        midWrite += FilesInDataFolder() > 2 ? 1 : 0;
         ASSERT_FALSE(HasFailure()) << "kill " << kill << " of seed " << FuzzSeed();
     }
+    std::cout << midWrite << " of " << kills
+              << " kills found an unfinished write beside the files, and the last found generation "
+              << generations.saved << " saved\n";
     // The killed writers left their temporary files, which the next write of each file removes.
     SaveService::Write();
     Preferences::Save();
