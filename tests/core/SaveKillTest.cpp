@@ -61,7 +61,13 @@ Generations ReadBackWhole(const std::string& preferencesPath, Generations oldest
     for (int key = KeysOf(saved); key < MostKeys; ++key)
         EXPECT_FALSE(SaveService::Has<int>("key " + std::to_string(key))) << key;
 
-    const Json preferences = ParseJson(Files::Read(preferencesPath));
+    Json preferences;
+    try {
+        preferences = ParseJson(Files::Read(preferencesPath));
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "the preferences cannot be read: " << error.what();
+        return oldest;
+    }
     const int preferred = preferences.at("generation").get<int>();
     EXPECT_GE(preferred, oldest.preferred);
     for (int key = 0; key < KeysOf(preferred); ++key)
