@@ -95,18 +95,19 @@ TEST_F(ReaderFuzzTest, SaveFileReadsBackWhatItAccepts)
         // What was accepted writes and reads back as the same store.
         const SaveService::SaveData again = SaveFile::FromText(SaveFile::ToText(read));
         ASSERT_EQ(again.size(), read.size());
-        for (const auto& [key, value] : read) {
-            ASSERT_TRUE(again.contains(key));
-            ASSERT_EQ(again.at(key).index(), value.index());
+        for (const auto& entry : read) {
+            ASSERT_TRUE(again.contains(entry.first));
+            const SaveService::Value& back = again.at(entry.first);
+            ASSERT_EQ(back.index(), entry.second.index());
             std::visit(
                 [&](auto held) {
-                    const auto back = std::get<decltype(held)>(again.at(key));
+                    const auto kept = std::get<decltype(held)>(back);
                     if constexpr (std::is_floating_point_v<decltype(held)>)
-                        ASSERT_TRUE(back == held || (std::isnan(back) && std::isnan(held)));
+                        ASSERT_TRUE(kept == held || (std::isnan(kept) && std::isnan(held)));
                     else
-                        ASSERT_EQ(back, held);
+                        ASSERT_EQ(kept, held);
                 },
-                value);
+                entry.second);
         }
     });
 }

@@ -55,8 +55,9 @@ TEST(InstallationTokens, RequestsAtOnceAgreeOnOneTokenAndEndWithTheirService)
     std::vector<CompletionSource<std::string>> answers;
     {
         Host::InstallationTokens tokens(path);
-        std::vector<std::jthread> callers;
         std::mutex answersLock;
+        std::vector<std::jthread> callers;
+        callers.reserve(4);
         for (int caller = 0; caller < 4; ++caller) {
             callers.emplace_back([&] {
                 for (int request = 0; request < 8; ++request) {
