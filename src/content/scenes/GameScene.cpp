@@ -42,11 +42,11 @@ void BuildCameras(Engine::Scene& scene)
 
     Engine::GameObject& ui = scene.CreateObject("UI Camera");
     ui.SetTag("UICamera");
-    auto& camera = ui.AddComponent<Engine::Camera>();
-    camera.renderType = Engine::CameraRenderType::Overlay;
-    camera.clearFlags = Engine::CameraClear::Depth;
+    auto& overlay = ui.AddComponent<Engine::Camera>();
+    overlay.renderType = Engine::CameraRenderType::Overlay;
+    overlay.clearFlags = Engine::CameraClear::Depth;
     // It draws the interface alone: the world is the main camera's.
-    camera.cullingMask = Engine::MaskOf(InterfaceLayer);
+    overlay.cullingMask = Engine::MaskOf(InterfaceLayer);
 }
 
 } // namespace
