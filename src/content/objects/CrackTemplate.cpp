@@ -12,6 +12,24 @@ namespace Orvane::Content {
 
 using namespace Engine;
 
+namespace {
+
+/// A tongue of fire: a tall cone with a shorter, yellower one inside it, which the light adds up to a hot core.
+std::shared_ptr<Mesh> FlameMesh(const CrackTuning& tuning)
+{
+    const float radius = tuning.size.x * 0.5f;
+    auto flame = std::make_shared<Mesh>();
+    flame->Append(*Parts::Cone(radius, 4.4f, tuning.flameColor, 9), Compose({0, -1.5f, 0}));
+    flame->Append(*Parts::Cone(radius * 0.6f, 3.f, Color::Rgb(0xFFD23F), 9), Compose({0, -1.5f, 0}));
+    flame->Append(*Parts::Cone(radius * 0.5f, 1.6f, tuning.flameColor, 7),
+                  Compose({radius * 0.7f, -1.5f, 0.1f}, AngleAxis(12, Forward)));
+    flame->Append(*Parts::Cone(radius * 0.45f, 1.4f, tuning.flameColor, 7),
+                  Compose({-radius * 0.65f, -1.5f, -0.1f}, AngleAxis(-14, Forward)));
+    return flame;
+}
+
+} // namespace
+
 Template<CrackObstacle> CrackTemplate()
 {
     return {"Crack", [](GameObject& root) -> CrackObstacle& {
@@ -44,9 +62,7 @@ Template<CrackObstacle> CrackTemplate()
 
                 // Below the floor until a fall, when it shoots up out of the crack.
                 const auto fire = std::make_shared<Material>(MaterialKind::Additive, tuning.flameColor);
-                GameObject& flame =
-                    Parts::Solid(root.GetTransform(), "Flame",
-                                 Shapes::Cylinder(tuning.size.x * 0.35f, 3, tuning.flameColor, 12), {0, -5, 0}, fire);
+                GameObject& flame = Parts::Solid(root.GetTransform(), "Flame", FlameMesh(tuning), {0, -5, 0}, fire);
                 ParticleSystem& sparks = Parts::Glow(flame.GetTransform(), "Sparks", tuning.flameColor, 40, 3, 0.3f);
                 sparks.shape = EmitShape::Cone;
                 sparks.GetTransform().SetLocalEulerAngles({-90, 0, 0});
