@@ -7,6 +7,7 @@ namespace {
 
 struct State {
     std::shared_ptr<VyraFrameworkSROptions> instance;
+    std::vector<std::string> previousScenes;
 };
 
 } // namespace
@@ -17,6 +18,11 @@ const std::shared_ptr<VyraFrameworkSROptions>& VyraFrameworkSROptions::Instance(
     if (!instance)
         instance = std::make_shared<VyraFrameworkSROptions>();
     return instance;
+}
+
+std::vector<std::string>& VyraFrameworkSROptions::_previousScenes()
+{
+    return Engine::Global<State>().previousScenes;
 }
 
 std::vector<Engine::Option> VyraFrameworkSROptions::Options()

@@ -12,6 +12,8 @@ class VyraFrameworkSROptions final : public Engine::OptionContainer {
 public:
     /// The one that the console is given: made on the first read and kept for the run.
     static const std::shared_ptr<VyraFrameworkSROptions>& Instance();
+    /// Scenes left behind, kept for the run; nothing reads them yet.
+    static std::vector<std::string>& _previousScenes();
 
     std::vector<Engine::Option> Options() override;
 

@@ -10,7 +10,7 @@ using namespace Orvane;
 using namespace Orvane::Framework::Validation::Attributes;
 using Orvane::Framework::Common::Abstract::VyraPlatformSpecificString;
 using Orvane::Framework::Validation::Extensions::ValidationResult;
-using Orvane::Framework::Validation::Extensions::VyraValidate;
+using Orvane::Framework::Validation::Extensions::VyraValidationExtension::VyraValidate;
 using ::testing::ElementsAre;
 using ::testing::Pair;
 

@@ -33,20 +33,20 @@ void BuildCameras(Engine::Scene& scene)
     main.GetTransform().SetLocalEulerAngles({25, 0, 0});
     // Everything but what only the interface camera draws. The fog hides everything before the far plane, which
     // spares drawing the far end of a level.
-    Engine::Camera& camera = main.AddComponent<Engine::Camera>();
-    camera.cullingMask = Engine::AllLayers & ~Engine::MaskOf(InterfaceLayer);
-    camera.farClipPlane = 190;
+    Engine::Camera& world = main.AddComponent<Engine::Camera>();
+    world.cullingMask = Engine::AllLayers & ~Engine::MaskOf(InterfaceLayer);
+    world.farClipPlane = 190;
     // A death is seen at once, before the fail menu comes up over it; the level's rig names its death camera so.
     main.AddComponent<Engine::CameraBrain>().customBlends.push_back(
         {std::string(Engine::CameraBrain::AnyCamera), "DeathCamera", {Engine::Ease::InOutSine, 0.7f}});
 
     Engine::GameObject& ui = scene.CreateObject("UI Camera");
     ui.SetTag("UICamera");
-    auto& camera = ui.AddComponent<Engine::Camera>();
-    camera.renderType = Engine::CameraRenderType::Overlay;
-    camera.clearFlags = Engine::CameraClear::Depth;
+    Engine::Camera& overlay = ui.AddComponent<Engine::Camera>();
+    overlay.renderType = Engine::CameraRenderType::Overlay;
+    overlay.clearFlags = Engine::CameraClear::Depth;
     // It draws the interface alone: the world is the main camera's.
-    camera.cullingMask = Engine::MaskOf(InterfaceLayer);
+    overlay.cullingMask = Engine::MaskOf(InterfaceLayer);
 }
 
 } // namespace

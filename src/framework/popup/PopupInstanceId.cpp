@@ -19,7 +19,8 @@ void PopupInstanceId::CopyText()
     if (text.empty())
         return;
     Engine::Log::Info("The installation token is copied to the clipboard");
-    Engine::Application::SetClipboard(text);
+    textEditor = text;
+    Engine::Application::SetClipboard(textEditor);
     Close();
 }
 

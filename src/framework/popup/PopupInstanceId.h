@@ -22,6 +22,8 @@ public:
     Engine::Ref<Engine::Ui::Text> contentText;
     /// The token, once it has come.
     std::string text;
+    /// What the copy puts on the clipboard.
+    std::string textEditor;
 
 private:
     Engine::Task ReceiveToken();

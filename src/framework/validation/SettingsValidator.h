@@ -17,7 +17,7 @@ public:
     template <class T>
     Orvane::Framework::Settings::Extensions::ValidationResult ValidateInternal(const T* object) const
     {
-        return Orvane::Framework::Validation::Extensions::VyraValidate(object);
+        return Orvane::Framework::Validation::Extensions::VyraValidationExtension::VyraValidate(object);
     }
 };
 

@@ -86,6 +86,8 @@ ValidationResult ValidateObject(const T* object, Path& path)
 
 } // namespace Detail
 
+namespace VyraValidationExtension {
+
 /// "Object is null." in the group "Object Validation" for a missing object; otherwise the failed marks of its fields
 /// and of theirs.
 template <class T>
@@ -100,5 +102,7 @@ ValidationResult VyraValidate(const T& object)
 {
     return VyraValidate(&object);
 }
+
+} // namespace VyraValidationExtension
 
 } // namespace Orvane::Framework::Validation::Extensions
