@@ -10,7 +10,9 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -21,12 +23,19 @@ using Orvane::GameSystem::GameService;
 using Orvane::GameSystem::GameState;
 
 constexpr double Period = 1.0 / 60;
-/// Frames of play before the measured ones: the start's own tweens and panels have settled by then.
-constexpr int SettlingFrames = 30;
-/// About two seconds of play on the first level, which meets nothing on the road in that time.
-constexpr int PlainFrames = 120;
+/// Frames of play before the measured ones: the start's camera, tweens, panels and quality check are done by then,
+/// and the runner is on its way.
+constexpr int SettlingFrames = 600;
+constexpr int PlainFrames = 600;
 
-/// The whole game on a new data folder, on the first level, with a finger held still on the road.
+/// A long straight road with nothing on it but the finish, far beyond the measured frames.
+constexpr const char* PlainLevel = R"({
+  "id": "Plain", "tracks": { "main": [[0, 0], [0, 1000], [0, 2000]] },
+  "objects": [ {"kind": "finish", "at": 1980} ]
+})";
+
+/// The whole game on a new data folder, on a level of plain road, with a finger on the road that sways as a player
+/// steers.
 class RunningGame {
 public:
     RunningGame()
@@ -40,7 +49,9 @@ public:
         settings.persistentDataPath = _folder;
         settings.device.screenSize = {540, 960};
         _runtime.emplace(settings);
-        Orvane::Content::Register(*_runtime);
+        const std::filesystem::path level = std::filesystem::path(_folder) / "plain.json";
+        std::ofstream(level) << PlainLevel;
+        Orvane::Content::Register(*_runtime, {level.string()});
         Orvane::App::ProvideOutsideServices();
         _runtime->Start();
     }
@@ -69,7 +80,12 @@ public:
         return false;
     }
 
-    void Frame() { _runtime->Frame(Period); }
+    void Frame()
+    {
+        ++_frame;
+        Input::MoveFinger(0, {270 + 40 * std::sin(float(_frame) * 0.1f), 300});
+        _runtime->Frame(Period);
+    }
 
     static GameState State()
     {
@@ -80,9 +96,11 @@ public:
 private:
     std::string _folder;
     std::optional<Runtime> _runtime;
+    int _frame = 0;
 };
 
-/// A frame of the game while the runner runs and nothing happens; its counter is the heap allocations in a frame.
+/// A frame of the game while the runner runs and the player steers, and nothing else happens; its counter is the heap
+/// allocations in a frame.
 void FrameOfPlainRunning(benchmark::State& state)
 {
     RunningGame game;
