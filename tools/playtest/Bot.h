@@ -1,7 +1,8 @@
 #pragma once
 
 /// Plays the game to win with one finger, as a player would: it drags towards the best place on the road ahead, from
-/// the values on the gates and enemies, where the obstacles stand and the runner's own level.
+/// the values on the gates and enemies, where the obstacles stand and the runner's own level, and at a fork lines up
+/// for the branch that promises most.
 
 #include "platform/math/Vector.h"
 
