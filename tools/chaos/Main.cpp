@@ -3,6 +3,7 @@
 // when a frame never returns.
 
 #include "Bot.h"
+#include "GameWatch.h"
 #include "RetryTap.h"
 #include "app/OutsideServices.h"
 #include "content/Content.h"
@@ -17,8 +18,11 @@
 #include "platform/scene/Scenes.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -38,6 +42,10 @@ constexpr int Fingers = 3;
 /// What the desktop host gives a frame at most.
 constexpr double LongestFrame = 0.25;
 constexpr double Period = 1.0 / 60;
+/// Rows that force the game's state past its own flow, into places that only another console action leaves: they are
+/// left out, since no tap is meant to move on from them.
+constexpr std::array<std::string_view, 6> Forcing = {"GameState", "WinGame",       "FailGame",
+                                                     "SkipGame",  "LoadMetaScene", "ShowInstanceIdPopup"};
 
 struct Options {
     int runs = 200;
@@ -45,6 +53,7 @@ struct Options {
     int frames = 1200;
     double recovery = 120;
     int watchdog = 120;
+    bool isVerbose = false;
 };
 
 /// What the watchdog reads from the thread that runs the frames.
@@ -102,6 +111,8 @@ public:
         line["actions"] = _actions;
         line["recovered"] = reachedIn >= 0;
         line["seconds"] = reachedIn >= 0 ? std::round(reachedIn * 100) / 100 : -1;
+        if (reachedIn < 0)
+            line["stuckAt"] = Playtest::GameWatch::TraceLine(0, _options.recovery);
         _runtime->Quit();
         return line;
     }
@@ -131,10 +142,12 @@ private:
     double Uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(_random); }
     int Index(std::size_t count) { return std::uniform_int_distribution<int>(0, int(count) - 1)(_random); }
 
-    void Count(const char* action)
+    void Count(const char* action, std::string_view what = {})
     {
         ++_actions[action];
         Step(action);
+        if (_options.isVerbose && std::string_view(action) != "move")
+            std::fprintf(stderr, "chaos: %s %.*s\n", action, int(what.size()), what.data());
     }
 
     Engine::Vector2 Place()
@@ -209,15 +222,19 @@ private:
         if (rows.empty())
             return;
         const Engine::Option option = rows[std::size_t(Index(rows.size()))]->option;
+        if (std::find(Forcing.begin(), Forcing.end(), option.name) != Forcing.end())
+            return;
         if (option.kind == Engine::OptionKind::Button) {
             console.Press(option.category, option.name);
-            Count("console.press");
+            Count("console.press", option.name);
         } else if (option.IsReadOnly()) {
             console.Read(option.category, option.name);
             Count("console.read");
         } else {
-            console.Write(option.category, option.name, RandomValue(option));
-            Count("console.write");
+            const Engine::OptionValue value = RandomValue(option);
+            console.Write(option.category, option.name, value);
+            Count("console.write",
+                  option.name + " = " + std::visit([](const auto& v) { return fmt::format("{}", v); }, value));
         }
     }
 
@@ -387,6 +404,7 @@ int main(int argc, char** argv)
         ->check(CLI::PositiveNumber);
     cli.add_option("--watchdog", options.watchdog, "Seconds without progress that count as a hang (default 120)")
         ->check(CLI::Range(1, 3600));
+    cli.add_flag("--verbose", options.isVerbose, "Tells each action but the finger moves on standard error");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
