@@ -44,8 +44,8 @@ constexpr double LongestFrame = 0.25;
 constexpr double Period = 1.0 / 60;
 /// Rows that force the game's state past its own flow, into places that only another console action leaves: they are
 /// left out, since no tap is meant to move on from them.
-constexpr std::array<std::string_view, 6> Forcing = {"GameState", "WinGame",       "FailGame",
-                                                     "SkipGame",  "LoadMetaScene", "ShowInstanceIdPopup"};
+constexpr std::array<std::string_view, 7> Forcing = {
+    "GameState", "StartGame", "WinGame", "FailGame", "SkipGame", "LoadMetaScene", "ShowInstanceIdPopup"};
 
 struct Options {
     int runs = 200;
