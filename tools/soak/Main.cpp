@@ -269,7 +269,12 @@ int Soak(const Options& options)
     summary["seconds"] = std::round(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
     summary["rssMb"] = RssMb();
     Print(summary);
-    return errors > 0 || !grown.empty() || !hang.empty() ? 1 : 0;
+    // Wins and fails are to be mixed: a soak that never lost, or never won, did not play what it was meant to.
+    const bool isMixed =
+        (options.losing == 0 || results.contains("Failed")) && (options.losing == 1 || results.contains("Won"));
+    if (!isMixed)
+        std::fprintf(stderr, "The games were not mixed: wins and fails were asked for\n");
+    return errors > 0 || !grown.empty() || !hang.empty() || !isMixed ? 1 : 0;
 }
 
 } // namespace
