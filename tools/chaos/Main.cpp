@@ -389,9 +389,7 @@ int Chaos(const Options& options)
     return stuck > 0 ? 1 : 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
     CLI::App cli("Plays seeded random input, pauses, console actions and reloads, then checks the game goes on.",
                  "chaos");
@@ -413,10 +411,19 @@ int main(int argc, char** argv)
         cli.exit(error);
         return 2;
     }
+    return Chaos(options);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
     try {
-        return Chaos(options);
+        return Main(argc, argv);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "chaos: %s\n", error.what());
-        return 2;
+    } catch (...) {
+        std::fprintf(stderr, "chaos: an unknown failure\n");
     }
+    return 2;
 }

@@ -277,9 +277,7 @@ int Soak(const Options& options)
     return errors > 0 || !grown.empty() || !hang.empty() || !isMixed ? 1 : 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
     CLI::App cli("Plays many games in one process and checks that nothing piles up from game to game.", "soak");
     Options options;
@@ -304,4 +302,18 @@ int main(int argc, char** argv)
         return 2;
     }
     return Soak(options);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return Main(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "soak: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "soak: an unknown failure\n");
+    }
+    return 2;
 }
