@@ -34,6 +34,8 @@ constexpr float Clearance = 1.1f;
 /// A hazard this close ahead, or beside the runner, blocks the way across.
 constexpr float Alongside = 7;
 constexpr float Step = 0.1f;
+/// The runner's ray strikes an enemy that stands this close to straight ahead.
+constexpr float StrikeReach = 0.35f;
 /// Closer than this, a hazard counts in full: the runner needs about this much road to step aside.
 constexpr float DodgeDistance = 8;
 /// The most a finger moves in one frame, in pixels.
@@ -49,11 +51,8 @@ bool Covers(const Sighting& sighting, float x)
 {
     if (sighting.isHazard)
         return x > sighting.left - Clearance && x < sighting.right + Clearance;
-    if (sighting.isNarrow) {
-        const float middle = (sighting.left + sighting.right) / 2;
-        const float reach = std::max(0.2f, (sighting.right - sighting.left) / 4);
-        return std::abs(x - middle) < reach;
-    }
+    if (sighting.isNarrow)
+        return std::abs(x - sighting.middle) < StrikeReach;
     return x > sighting.left + 0.3f && x < sighting.right - 0.3f;
 }
 

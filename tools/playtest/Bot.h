@@ -1,8 +1,8 @@
 #pragma once
 
 /// Plays the game to win with one finger, as a player would: it drags towards the best place on the road ahead, from
-/// the values on the gates and enemies, where the obstacles stand and the runner's own level. Told to lose, it drags
-/// towards the obstacles and the gates that take away instead.
+/// the values on the gates and enemies, where the obstacles stand and the runner's own level, and at a fork lines up
+/// for the branch that promises most. Told to lose, it drags towards the obstacles and the gates that take away.
 
 #include "platform/math/Vector.h"
 

@@ -171,6 +171,9 @@ private:
             sighting.farDistance = stretch.farDistance;
             sighting.left = stretch.left;
             sighting.right = stretch.right;
+            const Vector3 place = thing.object->GetTransform().Position();
+            const SplineSample sample = track.Evaluate(track.Project(place));
+            sighting.middle = Dot(place - sample.position, sample.right);
             road.push_back(sighting);
         }
         return road;

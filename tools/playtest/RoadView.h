@@ -17,6 +17,8 @@ struct Sighting {
     float farDistance = 0;
     float left = 0; ///< Across the road, from its middle.
     float right = 0;
+    /// Where the thing itself stands across the road, which its colliders' stretch may not centre on.
+    float middle = 0;
     /// What the runner's level gains by passing through it: negative for a gate that takes away.
     int gain = 0;
     /// It knocks the runner down or kills it.

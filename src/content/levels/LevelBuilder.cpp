@@ -16,6 +16,7 @@
 #include "gameplay/track/MotionClampChanger.h"
 #include "platform/Cameras.h"
 #include "platform/Spline.h"
+#include "platform/render/Mesh.h"
 #include "platform/spline/SplineCurve.h"
 
 #include <algorithm>
@@ -163,8 +164,9 @@ GameManager& BuildLevel(GameObject& root, const LevelFile& level, const Template
         std::vector<const SplineTrack*> others = shapes;
         others.erase(others.begin() + std::ptrdiff_t(i));
         SplineTrack& track = *tracks[i];
-        GameObject& road = Content::Parts::Solid(track.GetTransform(), "Road",
-                                                 Content::RoadMesh(track, roadWidth, palette, others, int(i)), {});
+        GameObject& road = track.GetGameObject().CreateChild("Road");
+        for (std::shared_ptr<Mesh>& piece : Content::RoadMesh(track, roadWidth, palette, others, int(i)))
+            Content::Parts::Solid(road.GetTransform(), "Road Piece", std::move(piece), {});
         Content::AddRoadColliders(road, track, roadWidth);
     }
     Content::AddGroundCollider(root);

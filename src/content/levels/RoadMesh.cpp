@@ -20,6 +20,8 @@ constexpr double SectionLength = 1;
 /// Sections to a tile of one tone, and to a stripe of the kerb.
 constexpr int TileSections = 2;
 constexpr int StripeSections = 1;
+/// Sections to a piece of road: the camera leaves out the pieces beyond its far plane and behind it.
+constexpr int PieceSections = 40;
 constexpr float KerbHeight = 0.2f;
 constexpr float LineWidth = 0.16f;
 /// From the road's edge to the line's outer side.
@@ -117,8 +119,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<Mesh> RoadMesh(const SplineTrack& track, float width, const Palette& palette,
-                               const std::vector<const SplineTrack*>& others, int layer)
+std::vector<std::shared_ptr<Mesh>> RoadMesh(const SplineTrack& track, float width, const Palette& palette,
+                                            const std::vector<const SplineTrack*>& others, int layer)
 {
     const OtherRoads otherRoads(others);
     // Deep enough apart that the depth buffer tells the two surfaces apart, close enough that no one sees a step.
@@ -131,9 +133,23 @@ std::shared_ptr<Mesh> RoadMesh(const SplineTrack& track, float width, const Pale
         samples.push_back(track.Evaluate(track.PercentAt(length * double(i) / double(sections))));
 
     const float half = width / 2;
+    std::vector<std::shared_ptr<Mesh>> pieces;
     Builder road;
+    const auto finish = [&] {
+        if (road.positions.empty())
+            return;
+        auto mesh = std::make_shared<Mesh>();
+        mesh->SetPositions(std::move(road.positions));
+        mesh->SetColors(std::move(road.colors));
+        mesh->SetIndices(std::move(road.indices));
+        mesh->RecalculateNormals();
+        pieces.push_back(std::move(mesh));
+        road = Builder();
+    };
     for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
         const int section = int(i);
+        if (section > 0 && section % PieceSections == 0)
+            finish();
         const Color tone = (section / TileSections) % 2 ? palette.roadTile : palette.road;
         const SplineSample& from = samples[i];
         const SplineSample& to = samples[i + 1];
@@ -149,12 +165,8 @@ std::shared_ptr<Mesh> RoadMesh(const SplineTrack& track, float width, const Pale
         }
     }
 
-    auto mesh = std::make_shared<Mesh>();
-    mesh->SetPositions(std::move(road.positions));
-    mesh->SetColors(std::move(road.colors));
-    mesh->SetIndices(std::move(road.indices));
-    mesh->RecalculateNormals();
-    return mesh;
+    finish();
+    return pieces;
 }
 
 } // namespace Orvane::Content

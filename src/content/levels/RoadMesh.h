@@ -25,7 +25,10 @@ inline constexpr float RoadKerbDepth = 0.5f;
 /// `others` are the level's other tracks: where a kerb would cross the road of one of them, as where a branch leaves
 /// its track, the kerb is left out. The `layer`th road of a level lies a hair below the one before, so that where two
 /// roads overlap the first one shows.
-std::shared_ptr<Engine::Mesh> RoadMesh(const Engine::SplineTrack& track, float width, const Palette& palette,
-                                       const std::vector<const Engine::SplineTrack*>& others = {}, int layer = 0);
+/// In pieces along the track, so that what the camera cannot see is not drawn.
+std::vector<std::shared_ptr<Engine::Mesh>> RoadMesh(const Engine::SplineTrack& track, float width,
+                                                    const Palette& palette,
+                                                    const std::vector<const Engine::SplineTrack*>& others = {},
+                                                    int layer = 0);
 
 } // namespace Orvane::Content

@@ -125,7 +125,7 @@ public:
         const Color leaves = _dice.Pick(_palette.leaves, _palette.ground);
         Mesh& mesh = At(at).solids;
         const Quaternion turn = AngleAxis(_dice.Range(0, 360), Up);
-        mesh.Append(*Shapes::Cylinder(0.22f, 1.4f, _palette.trunk, 6),
+        mesh.Append(*Shapes::Cylinder(0.22f, 1.4f, _palette.trunk, 5),
                     Compose(at + Vector3{0, 0.7f, 0} * size, turn, Vector3(size)));
         if (_dice.Unit() < 0.5f) {
             // A pine: two cones, the upper one smaller.
@@ -135,9 +135,9 @@ public:
                         Compose(at + Vector3{0, 2.3f, 0} * size, turn, Vector3(size)));
         } else {
             // A round tree: a big ball and a smaller one beside it.
-            mesh.Append(*Shapes::Sphere(1.4f, leaves, 8),
+            mesh.Append(*Shapes::Sphere(1.4f, leaves, 6),
                         Compose(at + Vector3{0, 2.5f, 0} * size, turn, Vector3(size)));
-            mesh.Append(*Shapes::Sphere(0.9f, Shade(leaves, 1.12f), 7),
+            mesh.Append(*Shapes::Sphere(0.9f, Shade(leaves, 1.12f), 5),
                         Compose(at + Vector3{0.7f, 3.2f, 0.3f} * size, turn, Vector3(size)));
         }
     }
@@ -147,7 +147,7 @@ public:
         const float size = _dice.Range(0.6f, 1.1f);
         const Color leaves = Shade(_dice.Pick(_palette.leaves, _palette.ground), 1.05f);
         At(at).solids.Append(
-            *Shapes::Sphere(0.8f, leaves, 7),
+            *Shapes::Sphere(0.8f, leaves, 5),
             Compose(at + Vector3{0, 0.2f, 0}, AngleAxis(_dice.Range(0, 360), Up), Vector3{1.3f, 0.8f, 1.1f} * size));
     }
 
@@ -162,7 +162,7 @@ public:
     void Hill(Vector3 at, float radius)
     {
         const Color color = _dice.Pick(_palette.hills, _palette.ground);
-        At(at).solids.Append(*Shapes::Sphere(1, color, 12),
+        At(at).solids.Append(*Shapes::Sphere(1, color, 10),
                              Compose(at + Vector3{0, -radius * 0.15f, 0}, AngleAxis(_dice.Range(0, 360), Up),
                                      Vector3{radius, radius * _dice.Range(0.35f, 0.6f), radius * 0.8f}));
     }
@@ -175,7 +175,7 @@ public:
         for (int i = 0; i < puffs; ++i) {
             const float across = (float(i) - float(puffs - 1) / 2) * size * 1.1f;
             const float puff = size * (i == puffs / 2 ? 1.2f : _dice.Range(0.7f, 1));
-            mesh.Append(*Shapes::Sphere(1, Color::White, 8),
+            mesh.Append(*Shapes::Sphere(1, Color::White, 6),
                         Compose(at + Vector3{across, _dice.Range(-0.3f, 0.5f) * size, _dice.Range(-1, 1)}, NoRotation,
                                 Vector3{puff * 1.3f, puff * 0.75f, puff}));
         }
