@@ -156,6 +156,35 @@ std::optional<std::pair<float, float>> ChooseLane(const Fork& fork, int level, f
 
 } // namespace
 
+float Bot::ChooseLosingOffset(Player& player) const
+{
+    const RoadAhead ahead = LookAhead(player, Reach, Sight);
+    const Vector2 limits = player.LimitedMotionPositionX();
+    const float low = std::min(limits.x, limits.y);
+    const float high = std::max(limits.x, limits.y);
+    const float current = player.CurrentHorizontalValue();
+    float best = current;
+    float bestScore = -1e30f;
+    for (float x = low; x <= high + 1e-4f; x += Step) {
+        float score = -0.05f * std::abs(x - current);
+        for (const Sighting& sighting : ahead.road) {
+            if (!Covers(sighting, x))
+                continue;
+            const float weight = Weight(sighting.nearDistance);
+            // A stronger enemy only pushes the runner back, again and again: an obstacle ends the game.
+            if (sighting.isHazard && !IsEnemy(sighting))
+                score += 1000 * weight;
+            else if (!sighting.isHazard)
+                score -= float(sighting.gain) * weight;
+        }
+        if (score > bestScore + 1e-4f) {
+            bestScore = score;
+            best = x;
+        }
+    }
+    return best;
+}
+
 float Bot::ChooseOffset(Player& player) const
 {
     const RoadAhead ahead = LookAhead(player, Reach, Sight);
@@ -252,7 +281,7 @@ void Bot::Act()
         Lift();
         return;
     }
-    Steer(*player, ChooseOffset(*player));
+    Steer(*player, _goal == Goal::Win ? ChooseOffset(*player) : ChooseLosingOffset(*player));
 }
 
 } // namespace Playtest
