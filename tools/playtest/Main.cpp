@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -227,6 +228,13 @@ int Play(const Options& options)
     int frame = 0;
     int ended = 0;
     double lastEnd = 0;
+    // The dearest frame drawn, by triangles, and the most draw calls of any.
+    struct {
+        int triangles = 0;
+        int drawCalls = 0;
+        double time = 0;
+    } worstFrame;
+    int mostDrawCalls = 0;
     {
         Engine::Runtime runtime(settings);
         Orvane::Content::Register(runtime, {options.levelFile});
@@ -252,8 +260,13 @@ int Play(const Options& options)
             ++frame;
             const bool isShotDue = std::any_of(shots.begin(), shots.end(),
                                                [&](const Shot& shot) { return !shot.isTaken && shot.time <= time; });
-            if (renderer && (options.render || isShotDue))
+            if (renderer && (options.render || isShotDue)) {
                 renderer->Render();
+                const Host::FrameStats& stats = renderer->Stats();
+                if (stats.triangles > worstFrame.triangles)
+                    worstFrame = {stats.triangles, stats.drawCalls, time};
+                mostDrawCalls = std::max(mostDrawCalls, stats.drawCalls);
+            }
             frameTimes.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
 
@@ -299,6 +312,11 @@ int Play(const Options& options)
     summary["errors"] = errors;
     summary["frameMs"] = FrameSummary(frameTimes);
     summary["peakRssMb"] = PeakRssMb();
+    if (options.render)
+        summary["drawing"] = {{"worstTriangles", worstFrame.triangles},
+                              {"worstDrawCallsThere", worstFrame.drawCalls},
+                              {"worstAtSeconds", std::round(worstFrame.time * 100) / 100},
+                              {"mostDrawCalls", mostDrawCalls}};
     Print(summary);
     return errors > 0 ? 1 : 0;
 }
