@@ -83,8 +83,9 @@ TEST_P(DrawingBudget, EveryFrameOfTheLevelStaysWithinTheBudget)
     EXPECT_GT(worst.triangles, 5000) << figures;
 }
 
-// The levels that cost the most to draw: the longest crowds of enemies, and the bosses with their platforms.
-INSTANTIATE_TEST_SUITE_P(BusiestLevels, DrawingBudget, ::testing::Values(10, 12, 13, 14));
+// The counters of the levels that cost the most to draw (L10, L12, L13 and L15): crowds of enemies, and bosses with
+// their platforms.
+INSTANTIATE_TEST_SUITE_P(BusiestLevels, DrawingBudget, ::testing::Values(9, 11, 12, 14));
 
 } // namespace
 } // namespace Testing
