@@ -219,6 +219,11 @@ void GameWindow::DrawFrame()
     if (ConsoleView* console = Console())
         console->Draw();
     _context.Swap();
+    if (!_hasShownFrame) {
+        _hasShownFrame = true;
+        // How long a start takes is read off this line.
+        Log::Info("The first frame is on screen");
+    }
 }
 
 void GameWindow::Attach(Runtime& runtime)

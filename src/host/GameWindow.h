@@ -57,6 +57,7 @@ private:
     std::unordered_map<long long, int> _fingers;
     bool _isMouseDown = false;
     bool _isMinimised = false;
+    bool _hasShownFrame = false;
 };
 
 } // namespace Host

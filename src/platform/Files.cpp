@@ -1,12 +1,14 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <system_error>
 
@@ -67,11 +69,17 @@ void WriteAll(int fd, std::string_view contents, const std::string& path)
     }
 }
 
+/// The temporary files of a target are named after it, the writing process and a count.
+std::string TemporaryStem(const fs::path& target)
+{
+    return "." + target.filename().string() + ".tmp";
+}
+
 /// A new file beside the target, so that the rename stays within one file system.
 std::pair<int, std::string> CreateTemporaryBeside(const fs::path& target, Access access)
 {
     const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
-    const std::string stem = (target.parent_path() / ("." + target.filename().string() + ".tmp")).string();
+    const std::string stem = (target.parent_path() / TemporaryStem(target)).string();
     static std::atomic<unsigned> counter = 0;
     for (int attempt = 0;; ++attempt) {
         const std::string name = stem + std::to_string(::getpid()) + "-" + std::to_string(++counter);
@@ -91,6 +99,29 @@ void SyncFolder(const fs::path& folder, const std::string& path)
     // Some file systems cannot sync a folder; the rename is then as durable as they allow.
     if (::fsync(fd.Get()) != 0 && errno != EINVAL && errno != ENOTSUP)
         Fail(errno, "Cannot sync the folder of", path);
+}
+
+/// Removes the temporary files that writers of the target left when they were killed mid-write, so that they do not
+/// pile up over the years. A file of a live process may be its write in progress, and stays.
+void RemoveAbandonedTemporaries(const fs::path& target)
+{
+    const std::string stem = TemporaryStem(target);
+    std::error_code error;
+    fs::directory_iterator entries(target.parent_path().empty() ? fs::path(".") : target.parent_path(), error);
+    if (error)
+        return;
+    for (const fs::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(stem))
+            continue;
+        pid_t writer = 0;
+        const char* digits = name.c_str() + stem.size();
+        const auto [end, failure] = std::from_chars(digits, name.c_str() + name.size(), writer);
+        if (failure != std::errc() || *end != '-' || writer <= 0 || writer == ::getpid())
+            continue;
+        if (::kill(writer, 0) != 0 && errno == ESRCH)
+            fs::remove(entry.path(), error);
+    }
 }
 
 const fs::path& ProgramFolder()
@@ -183,6 +214,7 @@ void WriteAtomically(const std::string& path, std::string_view contents, Access 
         throw;
     }
     SyncFolder(target.parent_path(), path);
+    RemoveAbandonedTemporaries(target);
 }
 
 std::vector<std::string> List(const std::string& folder, std::string_view extension)

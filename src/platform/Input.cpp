@@ -18,6 +18,8 @@ struct Report {
 
 struct InputState {
     std::vector<Report> reports;
+    /// The reports being applied; the two lists trade places every frame, so that neither is made anew.
+    std::vector<Report> applying;
     std::vector<Touch> touches;
     std::array<bool, std::size_t(Key::Count)> held{};
     std::array<bool, std::size_t(Key::Count)> pressed{};
@@ -115,8 +117,9 @@ void ApplyInput()
     state.pressed.fill(false);
 
     // A finger that goes down and up within one frame is still seen, for that frame, as it went down.
-    std::vector<Report> reports = std::move(state.reports);
-    state.reports.clear();
+    std::vector<Report>& reports = state.applying;
+    reports.clear();
+    std::swap(reports, state.reports);
     for (const Report& report : reports) {
         Touch* touch = Find(state.touches, report.fingerId);
         switch (report.kind) {

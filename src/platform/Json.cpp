@@ -60,7 +60,8 @@ Json ParseJson(std::string_view text)
         throw JsonError(fmt::format("JSON nested deeper than {} levels", MaxDepth));
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // A parse error, or a number too large for a double, such as 1e999.
         throw JsonError(error.what());
     }
 }

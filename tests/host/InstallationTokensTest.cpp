@@ -4,7 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace Testing {
 namespace {
@@ -44,6 +46,34 @@ TEST(InstallationTokens, ARefreshMakesANewTokenThatIsKeptFromThenOn)
 
     EXPECT_NE(renewed, old);
     EXPECT_EQ(Await(tokens.RequestToken(false)), renewed);
+}
+
+TEST(InstallationTokens, RequestsAtOnceAgreeOnOneTokenAndEndWithTheirService)
+{
+    Files::TemporaryFolder install;
+    const std::string path = install.Path() + "/installation-token";
+    std::vector<CompletionSource<std::string>> answers;
+    {
+        Host::InstallationTokens tokens(path);
+        std::mutex answersLock;
+        std::vector<std::jthread> callers;
+        callers.reserve(4);
+        for (int caller = 0; caller < 4; ++caller) {
+            callers.emplace_back([&] {
+                for (int request = 0; request < 8; ++request) {
+                    CompletionSource<std::string> answer = tokens.RequestToken(false);
+                    const std::lock_guard lock(answersLock);
+                    answers.push_back(answer);
+                }
+            });
+        }
+    }
+    ASSERT_EQ(answers.size(), 32u);
+    for (const CompletionSource<std::string>& answer : answers) {
+        ASSERT_TRUE(answer.IsDone());
+        EXPECT_EQ(answer.Result(), answers.front().Result());
+    }
+    EXPECT_EQ(Files::Read(path), answers.front().Result());
 }
 
 } // namespace

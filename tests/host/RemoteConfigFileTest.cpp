@@ -187,6 +187,29 @@ TEST_F(RemoteConfigTest, AHangingServerKeepsTheFetchPendingWithoutHoldingUpFrame
     client.reset(); // returns at once: the transfer is woken and dropped
 }
 
+TEST_F(RemoteConfigTest, TheClientCanGoAtAnyMomentOfAFetch)
+{
+    constexpr int Clients = 24;
+    LoopbackServer server({200, R"({"latestAppVersion": "2.0"})"}, Clients);
+    for (int i = 0; i < Clients; ++i) {
+        auto client = std::make_unique<RemoteConfigFile>(dataFolder.Path(), server.Url());
+        const CompletionSource<> fetched = client->Fetch(0s);
+        // From before the request is sent to after the answer has come in.
+        std::this_thread::sleep_for(std::chrono::microseconds(i * i * 40));
+        if (i % 2 == 1)
+            Frames();
+        client.reset();
+        Frames();
+        // Done or not, a fetch that was not dropped outright succeeded.
+        if (fetched.IsDone()) {
+            try {
+                fetched.Result();
+            } catch (const Cancelled&) {
+            }
+        }
+    }
+}
+
 TEST_F(RemoteConfigTest, OnlyAnHttpOrHttpsAddressIsFetched)
 {
     EXPECT_EQ(Host::RemoteConfigUrl("https://config.example.com/vyra.json"), "https://config.example.com/vyra.json");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -92,6 +93,31 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldContentsAndNoTemporaryFile)
     }
     EXPECT_EQ(Files::Read(path), "old contents");
     EXPECT_THAT(Entries(), ::testing::ElementsAre("save.json"));
+}
+
+TEST_F(FilesTest, AWriteRemovesTheTemporaryFilesOfKilledWritersOnly)
+{
+    const std::string path = PathOf("save.json");
+    const pid_t killed = fork();
+    ASSERT_GE(killed, 0);
+    if (killed == 0) {
+        pause();
+        _exit(0);
+    }
+    ASSERT_EQ(::kill(killed, SIGKILL), 0);
+    ASSERT_EQ(waitpid(killed, nullptr, 0), killed);
+
+    // A writer that is still running may be writing its file now; so may this process.
+    const std::string running = std::to_string(getppid());
+    for (const std::string& name :
+         {".save.json.tmp" + std::to_string(killed) + "-1", ".save.json.tmp" + running + "-3",
+          ".save.json.tmp" + std::to_string(getpid()) + "-9", ".other.json.tmp" + std::to_string(killed) + "-1"})
+        Files::WriteAtomically(PathOf(name), "unfinished");
+    Files::WriteAtomically(path, "new contents");
+
+    EXPECT_THAT(Entries(), ::testing::UnorderedElementsAre("save.json", ".save.json.tmp" + running + "-3",
+                                                           ".save.json.tmp" + std::to_string(getpid()) + "-9",
+                                                           ".other.json.tmp" + std::to_string(killed) + "-1"));
 }
 
 TEST_F(FilesTest, ReadRefusesWhatIsNotARegularFileOfAtMost64Megabytes)

@@ -35,6 +35,15 @@ TEST(ParseJson, RefusesWhatIsNotJson)
     EXPECT_EQ(ParseJson(" {\"a\": [1, 2.5, \"x\", null, true]} ")["a"][1], 2.5);
 }
 
+TEST(ParseJson, RefusesNumbersBeyondADoubleAsJson)
+{
+    for (const char* text : {"1e999999", "[-1e999999]", "{\"at\": 1e309}"})
+        EXPECT_THROW(ParseJson(text), JsonError) << text;
+    // Whole numbers too large for 64 bits are doubles, and tiny ones are zero.
+    EXPECT_EQ(ParseJson("18446744073709551616").get<double>(), 18446744073709551616.0);
+    EXPECT_EQ(ParseJson("1e-400").get<double>(), 0);
+}
+
 TEST(ToText, ReplacesBytesThatAreNotUtf8)
 {
     const Json json = {{"name", std::string("caf\xc3\xa9 \xff!")}};

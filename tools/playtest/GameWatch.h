@@ -27,6 +27,9 @@ public:
     /// Looks at the frame that ended at `time`; gives the game that ended in it, if one did.
     std::optional<GameRecord> Observe(double time);
 
+    /// Whether a game has entered `Playing` and not yet ended.
+    bool IsPlaying() const { return _playing.has_value(); }
+
     /// The game still being played, with the state it has reached, if one is.
     std::optional<GameRecord> Unfinished(double time) const;
 

@@ -1,4 +1,5 @@
 #include "Bot.h"
+#include "FrameTimes.h"
 #include "GameWatch.h"
 #include "RetryTap.h"
 #include "TouchScript.h"
@@ -12,6 +13,7 @@
 #include "platform/Runtime.h"
 
 #include <CLI/CLI.hpp>
+#include <GLES3/gl3.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
@@ -114,28 +116,6 @@ private:
     bool _isTemporary = false;
 };
 
-/// Frame times in milliseconds.
-nlohmann::ordered_json FrameSummary(std::vector<double> times)
-{
-    nlohmann::ordered_json summary;
-    if (times.empty()) {
-        summary["mean"] = 0;
-        summary["p99"] = 0;
-        summary["max"] = 0;
-        return summary;
-    }
-    double total = 0;
-    for (const double time : times)
-        total += time;
-    std::sort(times.begin(), times.end());
-    const std::size_t p99 = std::min(times.size() - 1, std::size_t(double(times.size()) * 0.99));
-    const auto twoPlaces = [](double value) { return std::round(value * 100) / 100; };
-    summary["mean"] = twoPlaces(total / double(times.size()));
-    summary["p99"] = twoPlaces(times[p99]);
-    summary["max"] = twoPlaces(times.back());
-    return summary;
-}
-
 long PeakRssMb()
 {
     rusage usage{};
@@ -224,7 +204,11 @@ int Play(const Options& options)
 
     const double period = 1.0 / options.fps;
     const double limit = options.seconds ? *options.seconds : SecondsPerGame * options.games;
-    std::vector<double> frameTimes;
+    Playtest::FrameTimes frameTimes;
+    // A bare fill of the frame, timed in the same run, which drawn frames are set against.
+    Playtest::FrameTimes fillTimes;
+    // From the end of a game until the next is under way: the menus and the loading of the next level.
+    Playtest::FrameTimes reloadTimes;
     int frame = 0;
     int ended = 0;
     double lastEnd = 0;
@@ -260,15 +244,30 @@ int Play(const Options& options)
             ++frame;
             const bool isShotDue = std::any_of(shots.begin(), shots.end(),
                                                [&](const Shot& shot) { return !shot.isTaken && shot.time <= time; });
-            if (renderer && (options.render || isShotDue)) {
+            const bool isDrawn = renderer && (options.render || isShotDue);
+            if (isDrawn) {
                 renderer->Render();
+                // Drawing is only done once the driver has finished it.
+                glFinish();
                 const Host::FrameStats& stats = renderer->Stats();
                 if (stats.triangles > worstFrame.triangles)
                     worstFrame = {stats.triangles, stats.drawCalls, time};
                 mostDrawCalls = std::max(mostDrawCalls, stats.drawCalls);
             }
-            frameTimes.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+            const auto end = std::chrono::steady_clock::now();
+            const double milliseconds = std::chrono::duration<double, std::milli>(end - begin).count();
+            frameTimes.Add(milliseconds);
+            if (ended > 0 && !watch.IsPlaying())
+                reloadTimes.Add(milliseconds);
+            if (isDrawn && options.render) {
+                renderer->Fill();
+                glFinish();
+                fillTimes.Add(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - end).count());
+                // The frame's own picture again, for a shot.
+                if (isShotDue)
+                    renderer->Render();
+            }
 
             for (Shot& shot : shots) {
                 if (shot.isTaken || shot.time > time)
@@ -310,7 +309,11 @@ int Play(const Options& options)
     summary["games"] = ended;
     summary["frames"] = frame;
     summary["errors"] = errors;
-    summary["frameMs"] = FrameSummary(frameTimes);
+    summary["frameMs"] = frameTimes.Summary();
+    if (options.render)
+        summary["fillMs"] = fillTimes.Summary();
+    if (ended > 0)
+        summary["reloadMs"] = reloadTimes.Summary();
     summary["peakRssMb"] = PeakRssMb();
     if (options.render)
         summary["drawing"] = {{"worstTriangles", worstFrame.triangles},

@@ -1082,6 +1082,32 @@ struct GlRenderer::Impl {
         glDisable(GL_SCISSOR_TEST);
     }
 
+    void Fill()
+    {
+        const Vector2Int size = Runtime::Exists() ? Vector2Int(Screen::Size()) : Vector2Int(1, 1);
+        const auto& pipeline = Quality::RenderPipeline();
+        EnsureTarget(glm::max(size, Vector2Int(1)), pipeline ? pipeline->msaaSampleCount : 1);
+        glBindFramebuffer(GL_FRAMEBUFFER, DrawTarget());
+        glViewport(0, 0, targetSize.x, targetSize.y);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        Resolve();
+    }
+
+    void Resolve()
+    {
+        if (samples > 1) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer);
+            glBlitFramebuffer(0, 0, targetSize.x, targetSize.y, 0, 0, targetSize.x, targetSize.y, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
     void Render()
     {
         ++frame;
@@ -1117,14 +1143,7 @@ struct GlRenderer::Impl {
             }
         }
         DrawOverlayCanvases();
-
-        if (samples > 1) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer);
-            glBlitFramebuffer(0, 0, targetSize.x, targetSize.y, 0, 0, targetSize.x, targetSize.y, GL_COLOR_BUFFER_BIT,
-                              GL_NEAREST);
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        Resolve();
         if (frame % 120 == 0)
             Sweep();
     }
@@ -1194,6 +1213,11 @@ GlRenderer::~GlRenderer() = default;
 void GlRenderer::Render()
 {
     _impl->Render();
+}
+
+void GlRenderer::Fill()
+{
+    _impl->Fill();
 }
 
 void GlRenderer::Present(Vector2Int drawableSize)

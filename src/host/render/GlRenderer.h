@@ -26,6 +26,9 @@ public:
     ~GlRenderer();
 
     void Render();
+    /// Clears the whole frame to one colour and draws nothing: the least a frame of drawing costs, for the figures
+    /// that set drawing against it.
+    void Fill();
     /// Copies the last frame into the window, stretched to `drawableSize` pixels.
     void Present(Engine::Vector2Int drawableSize);
     /// The last frame's pixels.

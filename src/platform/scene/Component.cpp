@@ -1,9 +1,20 @@
 #include "platform/scene/Component.h"
 
+#include "platform/object/PieceArena.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 
 namespace Engine {
+
+void* Component::operator new(std::size_t size)
+{
+    return PieceArena::Components().Allocate(size);
+}
+
+void Component::operator delete(void* memory, std::size_t size)
+{
+    PieceArena::Components().Free(memory, size);
+}
 
 void Component::SetEnabled(bool isEnabled)
 {

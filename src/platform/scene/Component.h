@@ -35,6 +35,9 @@ public:
     static constexpr Phase StepPhase = Phase::Update;
 
     Component() = default;
+    /// Components are walked every frame in the order they were made: they are kept side by side.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 

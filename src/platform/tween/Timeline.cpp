@@ -2,7 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Time.h"
-#include "platform/tween/TimelineArena.h"
+#include "platform/object/PieceArena.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,12 +22,12 @@ Timeline::Timeline(const Object& owner, float seconds)
 
 void* Timeline::operator new(std::size_t size)
 {
-    return TimelineArena::Allocate(size);
+    return PieceArena::Timelines().Allocate(size);
 }
 
 void Timeline::operator delete(void* memory, std::size_t size)
 {
-    TimelineArena::Free(memory, size);
+    PieceArena::Timelines().Free(memory, size);
 }
 
 TimelineExtras& Timeline::Extras()

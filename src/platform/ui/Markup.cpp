@@ -70,6 +70,8 @@ std::optional<float> Number(std::string_view text)
     return value;
 }
 
+constexpr float LargestSize = 100000;
+
 std::optional<float> SizeOf(std::string_view value, float base, float current)
 {
     value = Unquoted(value);
@@ -85,6 +87,8 @@ std::optional<float> SizeOf(std::string_view value, float base, float current)
     } else if (value.size() > 2 && value.substr(value.size() - 2) == "px") {
         value.remove_suffix(2);
     }
+    if (value.empty())
+        return std::nullopt;
     const bool isChange = value.front() == '+' || value.front() == '-';
     if (value.front() == '+')
         value.remove_prefix(1);
@@ -92,7 +96,8 @@ std::optional<float> SizeOf(std::string_view value, float base, float current)
     if (!number)
         return std::nullopt;
     const float size = isChange ? current + *number * scale : *number * scale;
-    return std::max(size, 0.f);
+    // Past the largest size, the positions of a line's characters would overflow.
+    return std::clamp(size, 0.f, LargestSize);
 }
 
 int HexDigit(char c)

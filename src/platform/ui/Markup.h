@@ -27,7 +27,8 @@ struct Markup {
 };
 
 /// Reads UTF-8 (a bad byte becomes U+FFFD). Without `richText` every character is shown as it stands. Sizes are
-/// absolute ("<size=36>"), relative to the text's size ("<size=150%>") or changes of it ("<size=+10>"). Colours are
+/// absolute ("<size=36>"), relative to the text's size ("<size=150%>") or changes of it ("<size=+10>"), from 0 to
+/// 100000. Colours are
 /// "#RGB", "#RRGGBB", "#RRGGBBAA" or a name (black, blue, green, orange, purple, red, white, yellow), quoted or not.
 Markup ParseMarkup(std::string_view text, float size, bool richText = true);
 

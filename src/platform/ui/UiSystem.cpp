@@ -91,11 +91,22 @@ void Mix(std::uint64_t& hash, const T& value)
     Mix(hash, &value, sizeof value);
 }
 
+/// A new layer, with a list left by an earlier pass.
+void AddLayer(UiSystem::Scratch& scratch, Canvas* canvas, Canvas* root, int sortingOrder)
+{
+    std::vector<UiSystem::Drawn> drawn;
+    if (!scratch.spare.empty()) {
+        drawn = std::move(scratch.spare.back());
+        scratch.spare.pop_back();
+    }
+    scratch.layers.push_back({canvas, root, sortingOrder, std::move(drawn)});
+}
+
 struct Walk {
     Canvas& root;
     Matrix4 worldToCanvas;
     bool fits;
-    std::vector<UiSystem::Layer>& layers;
+    UiSystem::Scratch& scratch;
 
     void Visit(Transform& node, std::size_t layer, GroupState group, Rect clip, bool isClipped)
     {
@@ -106,8 +117,8 @@ struct Walk {
             if (!canvas->IsEnabled())
                 return;
             if (canvas->overrideSorting) {
-                layers.push_back({canvas, &root, canvas->sortingOrder, {}});
-                layer = layers.size() - 1;
+                AddLayer(scratch, canvas, &root, canvas->sortingOrder);
+                layer = scratch.layers.size() - 1;
             }
         }
 
@@ -137,7 +148,7 @@ struct Walk {
         const Matrix4 toCanvas = worldToCanvas * node.LocalToWorld();
         object.ForEachComponent<Graphic>([&](Graphic& graphic) {
             if (graphic.IsEnabled())
-                layers[layer].drawn.push_back({&graphic, toCanvas, clip, isClipped, group});
+                scratch.layers[layer].drawn.push_back({&graphic, toCanvas, clip, isClipped, group});
         });
 
         if (const RectMask* mask = object.GetComponent<RectMask>().Get(); mask && mask->IsEnabled()) {
@@ -148,10 +159,15 @@ struct Walk {
             }
         }
 
-        // A copy, since component code run by fitting may add or move children.
-        std::vector<Transform*> children = node.Children();
-        for (Transform* child : children)
-            Visit(*child, layer, group, clip, isClipped);
+        // A copy, since component code run by fitting may add or move children. By index: the children's own
+        // copies go above it, and may move the stack.
+        std::vector<Transform*>& stack = scratch.children;
+        const std::size_t first = stack.size();
+        stack.insert(stack.end(), node.Children().begin(), node.Children().end());
+        const std::size_t end = stack.size();
+        for (std::size_t i = first; i < end; ++i)
+            Visit(*stack[i], layer, group, clip, isClipped);
+        stack.resize(first);
     }
 };
 
@@ -188,30 +204,47 @@ UiSystem::UiSystem()
     Runtime::Current().On(Phase::Input).Subscribe(*this, &UiSystem::ProcessPointers);
 }
 
-std::vector<UiSystem::Layer> UiSystem::Collect(bool fits)
+void UiSystem::Collect(bool fits, Scratch& scratch)
 {
-    std::vector<Layer> layers;
+    std::vector<Layer>& layers = scratch.layers;
+    layers.clear();
+    scratch.children.clear();
     // A copy: fitting runs component code.
-    const std::vector<Canvas*> canvases = Roster<Canvas>::Members();
-    for (Canvas* canvas : canvases) {
+    scratch.canvases.assign(Roster<Canvas>::Members().begin(), Roster<Canvas>::Members().end());
+    for (Canvas* canvas : scratch.canvases) {
         if (!canvas->IsRootCanvas() || !canvas->GetGameObject().IsActiveInHierarchy())
             continue;
         if (fits)
             canvas->Fit();
-        layers.push_back({canvas, canvas, canvas->sortingOrder, {}});
-        Walk walk{*canvas, WorldToCanvas(*canvas), fits, layers};
+        AddLayer(scratch, canvas, canvas, canvas->sortingOrder);
+        Walk walk{*canvas, WorldToCanvas(*canvas), fits, scratch};
         walk.Visit(canvas->GetTransform(), layers.size() - 1, {}, {}, false);
     }
-    // Back to front, keeping the walk's order among equals.
-    std::vector<std::size_t> order(layers.size());
+    // Back to front, keeping the walk's order among equals. There are few layers, and an insertion sort needs no
+    // memory of its own.
+    std::vector<std::size_t>& order = scratch.order;
+    order.resize(layers.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return IsInFront(layers[b], b, layers[a], a); });
-    std::vector<Layer> sorted;
-    sorted.reserve(layers.size());
-    for (std::size_t i : order)
-        sorted.push_back(std::move(layers[i]));
-    return sorted;
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const std::size_t moving = order[i];
+        std::size_t j = i;
+        for (; j > 0 && IsInFront(layers[order[j - 1]], order[j - 1], layers[moving], moving); --j)
+            order[j] = order[j - 1];
+        order[j] = moving;
+    }
+    scratch.sorted.clear();
+    for (const std::size_t i : order)
+        scratch.sorted.push_back(std::move(layers[i]));
+    layers.clear();
+}
+
+void UiSystem::Recycle(Scratch& scratch)
+{
+    for (Layer& layer : scratch.sorted) {
+        layer.drawn.clear();
+        scratch.spare.push_back(std::move(layer.drawn));
+    }
+    scratch.sorted.clear();
 }
 
 void UiSystem::Build(const Layer& layer, CanvasDraw& draw) const
@@ -267,15 +300,45 @@ void UiSystem::Build(const Layer& layer, CanvasDraw& draw) const
     }
 }
 
+namespace {
+
+/// Marks a buffer in use for as long as it lives, also when component code throws.
+class InUse {
+public:
+    explicit InUse(bool& flag) : _flag(flag) { _flag = true; }
+    InUse(const InUse&) = delete;
+    InUse& operator=(const InUse&) = delete;
+    ~InUse() { _flag = false; }
+
+private:
+    bool& _flag;
+};
+
+} // namespace
+
 void UiSystem::Layout()
+{
+    if (_isLayingOut || _scratch.isInUse) {
+        Scratch scratch;
+        std::vector<CanvasDraw> draws;
+        std::vector<Built> built;
+        LayoutWith(scratch, draws, built);
+        return;
+    }
+    const InUse layingOut(_isLayingOut);
+    const InUse inUse(_scratch.isInUse);
+    LayoutWith(_scratch, _nextDraws, _nextBuilt);
+}
+
+void UiSystem::LayoutWith(Scratch& scratch, std::vector<CanvasDraw>& draws, std::vector<Built>& built)
 {
     GlyphCache& glyphs = GlyphCache::Get();
     // A full atlas is cleared of glyphs no longer shown and the pass run again; when that is not enough, it grows.
     for (int attempt = 0; attempt < 5; ++attempt) {
-        std::vector<Layer> layers = Collect(attempt == 0);
-        std::vector<CanvasDraw> draws;
-        std::map<int, Built> built;
-        for (const Layer& layer : layers) {
+        Collect(attempt == 0, scratch);
+        draws.clear();
+        built.clear();
+        for (const Layer& layer : scratch.sorted) {
             const Canvas& root = *layer.root;
             std::uint64_t signature = 1469598103934665603ull;
             for (const Drawn& drawn : layer.drawn) {
@@ -289,10 +352,13 @@ void UiSystem::Layout()
             }
             const int id = layer.canvas->InstanceID();
             CanvasDraw draw;
-            const auto found = _built.find(id);
-            if (found != _built.end() && found->second.signature == signature && found->second.index < _draws.size())
-                draw = std::move(_draws[found->second.index]);
-            else
+            const auto found =
+                std::find_if(_built.begin(), _built.end(), [&](const Built& last) { return last.canvasId == id; });
+            // The last frame's list is kept when nothing in it changed, and its memory is reused when something did.
+            const bool isKnown = found != _built.end() && found->index < _draws.size();
+            if (isKnown)
+                draw = std::move(_draws[found->index]);
+            if (!isKnown || found->signature != signature)
                 Build(layer, draw);
 
             const Rect area = root.GetRectTransform().GetRect();
@@ -302,11 +368,12 @@ void UiSystem::Layout()
             draw.scale = root.ScaleFactor();
             draw.toWorld = root.GetTransform().LocalToWorld() * glm::translate(Matrix4(1), Vector3(area.x, area.y, 0));
             draw.camera = root.renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : root.EventCamera();
-            built[id] = {signature, draws.size()};
+            built.push_back({id, signature, draws.size()});
             draws.push_back(std::move(draw));
         }
-        _draws = std::move(draws);
-        _built = std::move(built);
+        Recycle(scratch);
+        std::swap(_draws, draws);
+        std::swap(_built, built);
         if (!glyphs.IsFull())
             return;
         glyphs.MakeRoom(attempt > 0);
@@ -317,7 +384,21 @@ void UiSystem::Layout()
 std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 screenPoint)
 {
     std::vector<RaycastResult> hits;
-    std::vector<Layer> layers = Collect(false);
+    if (_scratch.isInUse) {
+        Scratch scratch;
+        RaycastInto(screenPoint, scratch, hits);
+    } else {
+        const InUse inUse(_scratch.isInUse);
+        RaycastInto(screenPoint, _scratch, hits);
+    }
+    return hits;
+}
+
+void UiSystem::RaycastInto(Vector2 screenPoint, Scratch& scratch, std::vector<RaycastResult>& hits)
+{
+    hits.clear();
+    Collect(false, scratch);
+    const std::vector<Layer>& layers = scratch.sorted;
     for (std::size_t l = layers.size(); l-- > 0;) {
         const Layer& layer = layers[l];
         Canvas& root = *layer.root;
@@ -362,14 +443,28 @@ std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 screenPoint)
             hits.push_back(hit);
         }
     }
-    return hits;
+    Recycle(scratch);
+}
+
+RaycastResult UiSystem::TopHit(Vector2 screenPoint)
+{
+    if (_scratch.isInUse) {
+        const std::vector<RaycastResult> hits = RaycastAll(screenPoint);
+        return hits.empty() ? RaycastResult{} : hits.front();
+    }
+    const InUse inUse(_scratch.isInUse);
+    RaycastInto(screenPoint, _scratch, _scratch.hits);
+    return _scratch.hits.empty() ? RaycastResult{} : _scratch.hits.front();
 }
 
 void UiSystem::ProcessPointers()
 {
     const int threshold = EventSystem::DragThreshold();
     // A copy, since handlers may run game code that reports input.
-    std::vector<Touch> touches = Input::Touches();
+    std::vector<Touch> own;
+    std::vector<Touch>& touches = _isProcessingPointers ? own : _touches;
+    const InUse processing(_isProcessingPointers);
+    touches.assign(Input::Touches().begin(), Input::Touches().end());
     for (const Touch& touch : touches) {
         PointerEventData& data = _pointers[touch.fingerId];
         data.pointerId = touch.fingerId;
@@ -377,8 +472,7 @@ void UiSystem::ProcessPointers()
         data.position = touch.position;
 
         const auto current = [&] {
-            std::vector<RaycastResult> hits = RaycastAll(touch.position);
-            data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+            data.pointerCurrentRaycast = TopHit(touch.position);
             return data.pointerCurrentRaycast.gameObject.Get();
         };
 

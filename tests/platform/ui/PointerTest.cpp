@@ -36,6 +36,33 @@ struct Clicks {
     int count = 0;
 };
 
+/// From inside the interface's own pointer pass, asks what lies under the finger and rebuilds the draw lists.
+class NestedPass final : public Component, public IPointerDownHandler, public IPointerClickHandler {
+public:
+    void OnPointerDown(PointerEventData& data) override
+    {
+        for (const RaycastResult& hit : Engine::Ui::RaycastAll(data.position))
+            under.push_back(hit.gameObject->Name());
+        Engine::Ui::RebuildNow();
+        drawLists = Engine::Ui::DrawLists().size();
+    }
+    void OnPointerClick(PointerEventData&) override { ++clicks; }
+
+    std::vector<std::string> under;
+    std::size_t drawLists = 0;
+    int clicks = 0;
+};
+
+/// A graphic that, while the layout pass builds its mesh, asks what lies at the middle of the screen.
+class Probe final : public Graphic {
+public:
+    std::size_t seen = 0;
+
+protected:
+    void Populate(Mesh&, const MeshContext&) override { seen = Engine::Ui::RaycastAll({270, 480}).size(); }
+    bool IsStale(const MeshContext&) const override { return true; }
+};
+
 Button& NewButton(Component& parent, Vector2 size, Vector2 at, Clicks& clicks)
 {
     Image& image = UiTest::NewElement<Image>(parent, "Button", size, at);
@@ -57,6 +84,31 @@ TEST_F(Pointers, PressReleaseAndClickReachTheHandlerAboveTheGraphicHit)
     pointer.heard.clear();
     Tap({400, 480});
     EXPECT_TRUE(pointer.heard.empty());
+}
+
+TEST_F(Pointers, AHandlerMayRaycastAndRebuildInsideThePointerPass)
+{
+    Canvas& canvas = NewCanvas();
+    Canvas& popup = NewCanvas(0, 1);
+    Image& back = NewElement<Image>(canvas, "Back", {400, 400});
+    NestedPass& nested = back.GetGameObject().AddComponent<NestedPass>();
+    NewElement<Image>(popup, "Badge", {100, 100}, {150, 0});
+
+    for (int round = 0; round < 2; ++round) {
+        nested.under.clear();
+        Tap({270, 480});
+        EXPECT_EQ(nested.under, (std::vector<std::string>{"Back"}));
+        EXPECT_EQ(nested.drawLists, 2u);
+    }
+    EXPECT_EQ(nested.clicks, 2);
+
+    // A graphic that raycasts while the layout pass builds it leaves the pass whole.
+    Probe& probe = NewElement<Probe>(canvas, "Probe", {10, 10}, {-250, 0});
+    probe.SetRaycastTarget(false);
+    Frames(2);
+    EXPECT_EQ(probe.seen, 1u);
+    EXPECT_EQ(Engine::Ui::DrawLists().size(), 2u);
+    EXPECT_EQ(Engine::Ui::RaycastAll({270 + 150, 480}).size(), 2u);
 }
 
 TEST_F(Pointers, TheFrontmostTargetIsHitUnlessItsGroupLetsThePointerThrough)

@@ -127,6 +127,27 @@ TEST(Markup, ReadsTagsColoursAndLinks)
     EXPECT_EQ(ParseMarkup("\xff", 10).characters[0].code, char32_t(0xFFFD));
 }
 
+TEST(Markup, HoldsSizesWithinWhatALineCanPlace)
+{
+    const struct {
+        const char* text;
+        float size;
+    } cases[] = {
+        {"<size=1e38>x", 100000}, {"<size=3e38em>x", 100000}, {"<size=-1e38>x", 0}, {"<size=+1e30>x", 100000},
+        {"<size=%>x", 10},        {"<size=em>x", 10},         {"<size=px>x", 10},   {"<size=\"\">x", 10},
+    };
+    for (const auto& [text, size] : cases)
+        EXPECT_EQ(ParseMarkup(text, 10).characters.back().size, size) << text;
+}
+
+TEST_F(Texts, AHugeSizeLaysOutAtFinitePlaces)
+{
+    Canvas& canvas = NewCanvas();
+    Text& label = NewLabel(canvas, "<size=3e38em>far</size> <size=1e38>too</size> big");
+    for (const Vertex& vertex : label.GetMesh({}).vertices)
+        ASSERT_TRUE(std::isfinite(vertex.position.x) && std::isfinite(vertex.position.y));
+}
+
 TEST_F(Texts, GlyphsAreDrawnInTheirColoursWithTheOutlineBeneath)
 {
     Canvas& canvas = NewCanvas();

@@ -1,4 +1,4 @@
-#include "platform/tween/TimelineArena.h"
+#include "platform/object/PieceArena.h"
 
 #include <array>
 #include <memory>
@@ -38,18 +38,6 @@ struct alignas(64) Block {
     std::byte bytes[BlockSize];
 };
 
-struct Arena {
-    std::array<Shelf, LargestPiece / Grain> shelves;
-    std::vector<std::unique_ptr<Block>> blocks;
-};
-
-/// Lives as long as the program, since timelines may go after the engine that ran them.
-Arena& TheArena()
-{
-    static Arena* const arena = new Arena;
-    return *arena;
-}
-
 std::size_t ShelfOf(std::size_t size)
 {
     return (size + Grain - 1) / Grain - 1;
@@ -57,12 +45,37 @@ std::size_t ShelfOf(std::size_t size)
 
 } // namespace
 
-void* TimelineArena::Allocate(std::size_t size)
+struct PieceArena::Shelves {
+    std::array<Shelf, LargestPiece / Grain> shelves;
+    std::vector<std::unique_ptr<Block>> blocks;
+};
+
+PieceArena& PieceArena::Timelines()
+{
+    static PieceArena* const arena = new PieceArena;
+    return *arena;
+}
+
+PieceArena& PieceArena::Components()
+{
+    static PieceArena* const arena = new PieceArena;
+    return *arena;
+}
+
+PieceArena::PieceArena() : _shelves(new Shelves)
+{}
+
+PieceArena::~PieceArena()
+{
+    delete _shelves;
+}
+
+void* PieceArena::Allocate(std::size_t size)
 {
     if (size == 0 || size > LargestPiece)
         return ::operator new(size);
     const std::size_t piece = (ShelfOf(size) + 1) * Grain;
-    Arena& arena = TheArena();
+    Shelves& arena = *_shelves;
     Shelf& shelf = arena.shelves[ShelfOf(size)];
     if (FreePiece* reused = shelf.free) {
         UNPOISON(reused, piece);
@@ -79,7 +92,7 @@ void* TimelineArena::Allocate(std::size_t size)
     return memory;
 }
 
-void TimelineArena::Free(void* memory, std::size_t size)
+void PieceArena::Free(void* memory, std::size_t size)
 {
     if (!memory)
         return;
@@ -87,7 +100,7 @@ void TimelineArena::Free(void* memory, std::size_t size)
         ::operator delete(memory);
         return;
     }
-    Shelf& shelf = TheArena().shelves[ShelfOf(size)];
+    Shelf& shelf = _shelves->shelves[ShelfOf(size)];
     auto* freed = static_cast<FreePiece*>(memory);
     freed->next = shelf.free;
     shelf.free = freed;
