@@ -98,12 +98,69 @@ INSTANTIATE_TEST_SUITE_P(
              },
              {0, 0.2f, 0},
              true},
-        Part{"ring", [](RoundedMesh& mesh) { mesh.Ring(1, Origin, Up, 0.3f, 0.04f, Color::White); }, Origin, false}),
+        Part{"ring", [](RoundedMesh& mesh) { mesh.Ring(1, Origin, Up, 0.3f, 0.04f, Color::White); }, Origin, false},
+        // The same parts with few segments, as a character far off is drawn.
+        Part{"coarse ball",
+             [](RoundedMesh& mesh) {
+                 mesh.SetDetail(0.2f).Ball(1, Origin, {0.3f, 0.5f, 0.2f}, Color::White);
+             },
+             Origin, true},
+        Part{"coarse horn",
+             [](RoundedMesh& mesh) {
+                 const std::array points{Vector3{0, 0, 0}, Vector3{0.1f, 0.2f, 0}, Vector3{0.05f, 0.4f, 0.1f}};
+                 const std::array radii{0.08f, 0.05f, 0.f};
+                 mesh.SetDetail(0.2f).Tube(1, points, radii, Color::White, 8);
+             },
+             Origin, false},
+        Part{"coarse ring",
+             [](RoundedMesh& mesh) { mesh.SetDetail(0.2f).Ring(1, Origin, Up, 0.3f, 0.04f, Color::White); }, Origin,
+             false}),
     [](const ::testing::TestParamInfo<Part>& info) {
         std::string name = info.param.name;
         for (char& c : name)
             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
+
+/// Triangles of one part at full detail and at `detail`.
+std::pair<int, int> Triangles(const std::function<void(RoundedMesh&)>& add, float detail)
+{
+    RoundedMesh full({Matrix4(1)});
+    add(full);
+    RoundedMesh coarse({Matrix4(1)});
+    coarse.SetDetail(detail);
+    add(coarse);
+    return {full.TriangleCount(), coarse.TriangleCount()};
+}
+
+TEST(RoundedMeshDetail, CutsTheSegmentsOfBigPartsAndLeavesSmallOnesRound)
+{
+    const std::array horn{Vector3{0, 0, 0}, Vector3{0, 0.2f, 0}, Vector3{0, 0.4f, 0}};
+    const std::array hornRadii{0.08f, 0.05f, 0.f};
+    struct Case {
+        const char* name;
+        std::function<void(RoundedMesh&)> add;
+        int coarse; ///< Triangles at half the detail.
+    };
+    const std::array cases{
+        // 14 segments become 7 around and 3 rings: two fans of 7 and a band of 14.
+        Case{"head", [](RoundedMesh& m) { m.Ball(0, Origin, Vector3{0.4f}, Color::White, NoRotation, 14); }, 28},
+        // 8 would be 4, a gem: it keeps 6.
+        Case{"hips", [](RoundedMesh& m) { m.Ball(0, Origin, Vector3{0.2f}, Color::White, NoRotation, 8); }, 24},
+        // Asked for 4, it has no fewer to give.
+        Case{"glint", [](RoundedMesh& m) { m.Ball(0, Origin, Vector3{0.02f}, Color::White, NoRotation, 4); }, 8},
+        // 8 sides become 4, and the rounded root's two rings of cap one.
+        Case{"horn", [&](RoundedMesh& m) { m.Tube(0, horn, hornRadii, Color::White, 8); }, 24},
+    };
+    for (const Case& c : cases) {
+        const auto [full, coarse] = Triangles(c.add, 0.5f);
+        EXPECT_EQ(coarse, c.coarse) << c.name;
+        EXPECT_LE(coarse, full) << c.name;
+    }
+    // Full detail is what the parts ask for.
+    const auto [full, same] =
+        Triangles([](RoundedMesh& m) { m.Ball(0, Origin, Vector3{0.4f}, Color::White, NoRotation, 14); }, 1);
+    EXPECT_EQ(full, same);
+}
 
 } // namespace

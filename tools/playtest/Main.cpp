@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -211,6 +212,13 @@ int Play(const Options& options)
     int frame = 0;
     int ended = 0;
     double lastEnd = 0;
+    // The dearest frame drawn, by triangles, and the most draw calls of any.
+    struct {
+        int triangles = 0;
+        int drawCalls = 0;
+        double time = 0;
+    } worstFrame;
+    int mostDrawCalls = 0;
     {
         Engine::Runtime runtime(settings);
         Orvane::Content::Register(runtime, {options.levelFile});
@@ -241,6 +249,10 @@ int Play(const Options& options)
                 renderer->Render();
                 // Drawing is only done once the driver has finished it.
                 glFinish();
+                const Host::FrameStats& stats = renderer->Stats();
+                if (stats.triangles > worstFrame.triangles)
+                    worstFrame = {stats.triangles, stats.drawCalls, time};
+                mostDrawCalls = std::max(mostDrawCalls, stats.drawCalls);
             }
             const auto end = std::chrono::steady_clock::now();
             const double milliseconds = std::chrono::duration<double, std::milli>(end - begin).count();
@@ -303,6 +315,11 @@ int Play(const Options& options)
     if (ended > 0)
         summary["reloadMs"] = reloadTimes.Summary();
     summary["peakRssMb"] = PeakRssMb();
+    if (options.render)
+        summary["drawing"] = {{"worstTriangles", worstFrame.triangles},
+                              {"worstDrawCallsThere", worstFrame.drawCalls},
+                              {"worstAtSeconds", std::round(worstFrame.time * 100) / 100},
+                              {"mostDrawCalls", mostDrawCalls}};
     Print(summary);
     return errors > 0 ? 1 : 0;
 }

@@ -88,7 +88,8 @@ Ref<RigidBody> AddPitchfork(const Skeleton& skeleton, float size, float weight)
 template <class Kind>
 void DressFoe(GameObject& root, Kind& foe, float size, float rayLength,
               std::shared_ptr<const AnimatorController> controller,
-              const std::function<std::shared_ptr<Mesh>(const Skeleton&)>& look)
+              const std::function<std::shared_ptr<Mesh>(const Skeleton&)>& look,
+              const std::function<std::shared_ptr<Mesh>(const Skeleton&)>& distantLook = {})
 {
     // The ray finds the body by its layer; the limbs take a layer of their own as they are made.
     TransformExtensions::SetLayer(root.GetTransform(), Layers::Enemies);
@@ -101,6 +102,8 @@ void DressFoe(GameObject& root, Kind& foe, float size, float rayLength,
     const Body body = AddBody(skin.GetTransform(), size, Characters().enemy.limbMass, ragdoll, std::move(controller));
     const std::shared_ptr<Mesh> mesh = look(body.skeleton);
     SkinnedMeshRenderer& renderer = AddSkin(body.object, body.skeleton, mesh);
+    if (distantLook)
+        renderer.SetDistantMesh(distantLook(body.skeleton), EnemyLook::DistantFrom);
     foe.pitchforkRb = AddPitchfork(body.skeleton, size, Characters().enemy.limbMass);
     // The clips' events come to the animator's own object.
     body.object.AddComponent<EnemyAnimationEvent>().pitchforkTrans = foe.pitchforkRb->GetTransform();
@@ -203,10 +206,16 @@ void DressEnemy(GameObject& root, Enemy& enemy)
     auto& box = root.AddComponent<BoxCollider>();
     box.SetSize({1, 2, 1});
     box.SetCenter({0, 1, 0});
-    DressFoe(root, enemy, look.build, tuning.rayLength, BodyControllers::Enemy(), [&](const Skeleton& skeleton) {
-        return Shared("Enemy Body " + std::to_string(look.from),
-                      [&] { return EnemyLook::Body(skeleton, look.build, look); });
-    });
+    DressFoe(
+        root, enemy, look.build, tuning.rayLength, BodyControllers::Enemy(),
+        [&](const Skeleton& skeleton) {
+            return Shared("Enemy Body " + std::to_string(look.from),
+                          [&] { return EnemyLook::Body(skeleton, look.build, look); });
+        },
+        [&](const Skeleton& skeleton) {
+            return Shared("Distant Enemy Body " + std::to_string(look.from),
+                          [&] { return EnemyLook::DistantBody(skeleton, look.build, look); });
+        });
     root.GetComponent<RagdollDeath>()->_collider = box;
 }
 

@@ -19,6 +19,11 @@ namespace EnemyLook {
 /// An enemy of that step, on a skeleton of any size.
 std::shared_ptr<Engine::Mesh> Body(const Skeleton& skeleton, float size, const EnemyStep& step);
 
+/// From this far off an enemy is a few dozen pixels tall, and its body is drawn with half the segments.
+constexpr float DistantFrom = 26;
+/// The same body with half the segments and no blend shapes.
+std::shared_ptr<Engine::Mesh> DistantBody(const Skeleton& skeleton, float size, const EnemyStep& step);
+
 } // namespace EnemyLook
 
 } // namespace Orvane::Content

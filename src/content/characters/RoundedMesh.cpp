@@ -50,9 +50,24 @@ void RoundedMesh::Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::u
     Triangle(a, c, d);
 }
 
+RoundedMesh& RoundedMesh::SetDetail(float share)
+{
+    _detail = std::clamp(share, 0.f, 1.f);
+    return *this;
+}
+
+int RoundedMesh::Detailed(int segments, int least, int roundest) const
+{
+    segments = std::max(segments, least);
+    if (_detail >= 1)
+        return segments;
+    // Fewer than `roundest` reads as a gem rather than a ball; a part that asked for fewer keeps what it asked for.
+    return std::max(int(std::lround(float(segments) * _detail)), std::min(segments, roundest));
+}
+
 RoundedMesh& RoundedMesh::Ball(int bone, Vector3 center, Vector3 radii, Color color, Quaternion turn, int segments)
 {
-    segments = std::max(segments, 4);
+    segments = Detailed(segments, 4, 6);
     const int rings = std::max(segments / 2, 2);
     const std::uint32_t first = std::uint32_t(_positions.size());
     for (int ring = 0; ring <= rings; ++ring) {
@@ -86,7 +101,7 @@ RoundedMesh& RoundedMesh::Tube(int bone, std::span<const Vector3> points, std::s
     const std::size_t count = std::min(points.size(), radii.size());
     if (count < 2)
         return *this;
-    segments = std::max(segments, 3);
+    segments = Detailed(segments, 3, 4);
 
     // Rings along the path, each square to the path there, carried from one to the next without twisting.
     struct Ring {
@@ -221,6 +236,10 @@ RoundedMesh& RoundedMesh::Limb(int bone, Vector3 from, Vector3 to, float fromRad
 RoundedMesh& RoundedMesh::Ring(int bone, Vector3 center, Vector3 axis, float radius, float thickness, Color color,
                                int segments, int sides)
 {
+    if (_detail < 1) {
+        segments = Detailed(segments, 3, 8);
+        sides = Detailed(sides, 3, 4);
+    }
     axis = Normalized(axis);
     const auto [u, v] = Across(axis);
     const std::uint32_t first = std::uint32_t(_positions.size());

@@ -48,6 +48,10 @@ public:
         return {color.r * factor, color.g * factor, color.b * factor, color.a};
     }
 
+    /// The parts made from here on get `share` (0 to 1) of the segments they ask for, but never too few to stay
+    /// round: the same character for the camera to draw from far off.
+    RoundedMesh& SetDetail(float share);
+
     int VertexCount() const { return int(_positions.size()); }
     /// The triangles so far.
     int TriangleCount() const { return int(_indices.size() / 3); }
@@ -55,6 +59,8 @@ public:
     std::shared_ptr<Engine::Mesh> Build(std::string name) const;
 
 private:
+    /// `segments` at the detail set: at least `least`, and no fewer than `roundest` unless the part asked for fewer.
+    int Detailed(int segments, int least, int roundest) const;
     std::uint32_t Vertex(int bone, Engine::Vector3 position, Engine::Vector3 normal, Engine::Color color);
     /// Wound to face away from the part's own inside.
     void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
@@ -62,6 +68,7 @@ private:
 
     std::vector<Engine::Matrix4> _boneToMesh;
     float _scale;
+    float _detail = 1;
     std::vector<Engine::Vector3> _positions;
     std::vector<Engine::Vector3> _normals;
     std::vector<Engine::Color> _colors;

@@ -130,6 +130,7 @@ struct Item {
     ItemKind kind;
     const Renderer* renderer;
     const Mesh* mesh;
+    bool isDistant; ///< A skinned renderer far enough off to draw its distant mesh.
     const Material* material;
     float depth; ///< Along the camera's view, for the order of blended things.
     int canvas;  ///< For a world-space canvas, its index in the interface's list.
@@ -593,9 +594,17 @@ struct GlRenderer::Impl {
             case RendererKind::Other: continue;
             }
             const Bounds bounds = renderer->WorldBounds();
-            if (DistanceTo(bounds, eye) > reach || !frustum.Intersects(bounds)) {
+            const float distance = DistanceTo(bounds, eye);
+            if (distance > reach || !frustum.Intersects(bounds)) {
                 ++stats.culled;
                 continue;
+            }
+            if (item.kind == ItemKind::Skinned) {
+                const auto& skin = *static_cast<const SkinnedMeshRenderer*>(renderer);
+                if (skin.DistantMesh() && !skin.DistantMesh()->Indices().empty() && distance >= skin.DistantFrom()) {
+                    item.isDistant = true;
+                    item.mesh = skin.DistantMesh().get();
+                }
             }
             ++stats.drawn;
             item.depth = Dot(bounds.center - eye, forward);
@@ -673,12 +682,13 @@ struct GlRenderer::Impl {
     void DrawSkinned(const Item& item)
     {
         const auto& renderer = *static_cast<const SkinnedMeshRenderer*>(item.renderer);
-        const GpuMesh* gpu = Upload(renderer.SharedMesh());
+        const std::shared_ptr<Mesh>& shared = item.isDistant ? renderer.DistantMesh() : renderer.SharedMesh();
+        const GpuMesh* gpu = Upload(shared);
         if (!gpu)
             return;
-        const Mesh& mesh = *renderer.SharedMesh();
+        const Mesh& mesh = *shared;
         const bool isSkinned = mesh.IsSkinned();
-        const GLuint bent = Bend(renderer);
+        const GLuint bent = item.isDistant ? 0 : Bend(renderer);
         SetSurfaceMaterial(skinnedUniforms, *item.material, mesh);
         if (isSkinned) {
             const std::size_t count = std::min(mesh.BindPoses().size(), std::size_t(Mesh::MaxBones));

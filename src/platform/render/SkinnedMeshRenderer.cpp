@@ -25,6 +25,14 @@ void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh)
     ++_blendVersion;
 }
 
+void SkinnedMeshRenderer::SetDistantMesh(std::shared_ptr<Mesh> mesh, float distance)
+{
+    if (mesh && _mesh && mesh->BindPoses().size() != _mesh->BindPoses().size())
+        throw std::invalid_argument("A distant mesh needs the bones of the shared mesh");
+    _distantMesh = std::move(mesh);
+    _distantFrom = distance;
+}
+
 int SkinnedMeshRenderer::FindAnimatedFloat(std::string_view property) const
 {
     constexpr std::string_view Prefix = "blendShape.";

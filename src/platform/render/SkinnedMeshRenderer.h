@@ -21,6 +21,13 @@ public:
     /// Keeps the weights of the shapes that the new mesh also has.
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);
 
+    /// A coarser mesh of the same bones, drawn instead from `distance` away from the camera on, where the detail
+    /// cannot be told apart; it is drawn without blend shapes, and stays across `SetSharedMesh`. Null draws the shared
+    /// mesh at every distance.
+    void SetDistantMesh(std::shared_ptr<Mesh> mesh, float distance);
+    const std::shared_ptr<Mesh>& DistantMesh() const { return _distantMesh; }
+    float DistantFrom() const { return _distantFrom; }
+
     /// 0 (none) to 100 (the whole shape). An index that the mesh does not have throws.
     float GetBlendShapeWeight(int index) const;
     void SetBlendShapeWeight(int index, float weight);
@@ -48,6 +55,8 @@ private:
     void MeasureBones() const;
 
     std::shared_ptr<Mesh> _mesh;
+    std::shared_ptr<Mesh> _distantMesh;
+    float _distantFrom = 0;
     std::vector<float> _weights;
     unsigned _blendVersion = 0;
 
