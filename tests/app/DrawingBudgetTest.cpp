@@ -69,6 +69,10 @@ protected:
 
 TEST_P(DrawingBudget, EveryFrameOfTheLevelStaysWithinTheBudget)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // What a frame draws does not depend on the build, and drawing whole levels under the sanitizers takes minutes.
+    GTEST_SKIP() << "The drawing budget is checked in the plain build";
+#endif
     ASSERT_TRUE(RunUntilReady());
     const std::string level = LevelId();
     const Worst worst = Play();
