@@ -4,6 +4,7 @@
 
 #include "Bot.h"
 #include "GameWatch.h"
+#include "ProgramGuard.h"
 #include "RetryTap.h"
 #include "app/OutsideServices.h"
 #include "content/Content.h"
@@ -69,12 +70,6 @@ void Step(const char* action)
 {
     progress.action = action;
     ++progress.steps;
-}
-
-GameState CurrentState()
-{
-    const Engine::Ref<Orvane::GameSystem::GameService> game = Engine::FindComponent<Orvane::GameSystem::GameService>();
-    return game ? game->CurrentGameState() : GameState::Ready;
 }
 
 /// One seeded run on its own data folder, which a relaunch keeps.
@@ -291,14 +286,14 @@ private:
 
         Playtest::Bot bot(Screen);
         Playtest::RetryTap retry(Screen);
-        bool wasPlaying = CurrentState() == GameState::Playing;
+        bool wasPlaying = Playtest::CurrentGameState() == GameState::Playing;
         bool hasMenuEnded = false;
         double idle = 0;
         bool isTapping = false;
         for (double time = 0; time < _options.recovery; time += Period) {
             _runtime->Frame(Period);
             Step("recover");
-            const bool isPlaying = CurrentState() == GameState::Playing;
+            const bool isPlaying = Playtest::CurrentGameState() == GameState::Playing;
             if (isPlaying && !wasPlaying && hasMenuEnded)
                 return time;
             if (!isPlaying)
@@ -418,12 +413,5 @@ int Main(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    try {
-        return Main(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "chaos: %s\n", error.what());
-    } catch (...) {
-        std::fprintf(stderr, "chaos: an unknown failure\n");
-    }
-    return 2;
+    return Playtest::RunGuarded("chaos", Main, argc, argv);
 }

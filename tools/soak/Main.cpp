@@ -3,6 +3,7 @@
 
 #include "Bot.h"
 #include "GameWatch.h"
+#include "ProgramGuard.h"
 #include "RetryTap.h"
 #include "app/OutsideServices.h"
 #include "content/Content.h"
@@ -88,12 +89,6 @@ long RssMb()
     long resident = 0;
     statm >> pages >> resident;
     return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
-}
-
-GameState CurrentState()
-{
-    const Engine::Ref<Orvane::GameSystem::GameService> game = Engine::FindComponent<Orvane::GameSystem::GameService>();
-    return game ? game->CurrentGameState() : GameState::Ready;
 }
 
 void Print(const nlohmann::ordered_json& line)
@@ -203,7 +198,7 @@ int Soak(const Options& options)
         while (runtime.IsPlaying() && ended < options.games) {
             runtime.Frame(period);
             time += period;
-            const GameState state = CurrentState();
+            const GameState state = Playtest::CurrentGameState();
             if (state == GameState::Playing && last != GameState::Playing) {
                 Sample sample;
                 sample.game = ended;
@@ -308,12 +303,5 @@ int Main(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    try {
-        return Main(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "soak: %s\n", error.what());
-    } catch (...) {
-        std::fprintf(stderr, "soak: an unknown failure\n");
-    }
-    return 2;
+    return Playtest::RunGuarded("soak", Main, argc, argv);
 }
