@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
-#include <thread>
 
 namespace Testing {
 namespace {
@@ -263,43 +261,6 @@ TEST_F(Sound, ASoundThatEndsInAFrameFallsSilentWhereItEnds)
         << "what is not a number is silence, and what is too loud is held under full scale";
 }
 
-TEST_F(Sound, AClipWhoseSamplesAreStillBeingMadeWaitsForThemWhenItPlays)
-{
-    CapturedOutput& output = ProvideOutput();
-    std::promise<std::vector<float>> making;
-    const auto clip = AudioClip::Create("Later", making.get_future().share(), 1, 48000);
-    EXPECT_FALSE(clip->IsReady());
-    AudioSource& source = NewSource(clip);
-    const std::jthread worker([&making] { making.set_value(std::vector<float>(48000, 0.5f)); });
-
-    source.Play();
-    Frames();
-    EXPECT_TRUE(clip->IsReady());
-    EXPECT_EQ(clip->Samples(), 48000);
-    EXPECT_FLOAT_EQ(output.Peak(), 0.5f);
-    EXPECT_EQ(Clone(*clip)->Data().data(), clip->Data().data()) << "a copy shares the samples";
-}
-
-TEST_F(Sound, SamplesThatArriveBrokenLeaveTheirClipSilent)
-{
-    std::promise<std::vector<float>> halfAFrame;
-    halfAFrame.set_value({0.5f, 0.5f, 0.5f});
-    std::promise<std::vector<float>> failed;
-    failed.set_exception(std::make_exception_ptr(std::runtime_error("out of memory")));
-    for (std::promise<std::vector<float>>* made : {&halfAFrame, &failed}) {
-        const auto clip = AudioClip::Create("Broken", made->get_future().share(), 2, 48000);
-        AudioSource& source = NewSource(clip);
-        source.Play();
-        Frames();
-        EXPECT_FALSE(source.IsPlaying());
-        EXPECT_EQ(clip->Samples(), 0);
-    }
-    const std::vector<std::string> errors = log.TakeErrors();
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_THAT(errors[0], ::testing::HasSubstr("whole frames"));
-    EXPECT_THAT(errors[1], ::testing::HasSubstr("out of memory"));
-}
-
 TEST_F(Sound, APileUpIsTurnedDownUnderFullScaleAndComesBackUp)
 {
     CapturedOutput& output = ProvideOutput();
@@ -410,7 +371,6 @@ TEST(AudioClip, RefusesWhatItCannotPlay)
     EXPECT_THROW(AudioClip("Bad", {0, 0, 0}, 3, 48000), std::invalid_argument);
     EXPECT_THROW(AudioClip("Bad", {0, 0, 0}, 2, 48000), std::invalid_argument);
     EXPECT_THROW(AudioClip("Bad", {0, 0}, 1, 0), std::invalid_argument);
-    EXPECT_THROW(AudioClip("Bad", std::shared_future<std::vector<float>>(), 1, 48000), std::invalid_argument);
     const AudioClip clip("Good", std::vector<float>(44100 * 2), 2, 44100);
     EXPECT_EQ(clip.Samples(), 44100);
     EXPECT_FLOAT_EQ(clip.Length(), 1);
