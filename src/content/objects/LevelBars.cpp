@@ -40,7 +40,7 @@ Bar& AddLevelBar(GameObject& character, float height, float scale)
 
 PlayerProgressBar& AddPlayerLevelBar(GameObject& character, float height)
 {
-    return AddLevelBar<PlayerProgressBar>(character, height, 1);
+    return AddLevelBar<PlayerProgressBar>(character, height, Tuning().levelBar.playerScale);
 }
 
 EnemyProgressBar& AddEnemyLevelBar(GameObject& character, float height)
