@@ -82,6 +82,7 @@ Template<FinishPlatform> BossPlatformTemplate(int walls)
             Parts::Trigger(entry, {width, 3, 1}, {0, 1.5f, 0});
             entry.AddComponent<PlatformEntry>().OnPlayerEntered().Subscribe(platform, &FinishPlatform::TriggerEnter);
             auto& confetti = entry.AddComponent<ArrivalConfetti>();
+            confetti.waitsForWin = true;
             for (const float side : {-1.f, 1.f}) {
                 ParticleSystem& shower = Parts::Confetti(entry.GetTransform(), "Confetti", 0.4f);
                 shower.GetTransform().SetLocalPosition({side * (width / 2 - 0.2f), 1, 1.5f});
