@@ -106,8 +106,10 @@ Template<FinishPlatform> BossPlatformTemplate(int walls)
             road.AddComponent<BoxCollider>().SetSize({width, tuning.height, beyond});
             platform.roadTrans = road.GetTransform();
 
-            // Wide of the posts and pennants along the side, so that none of them comes between it and the flight.
-            GameObject& camera = root.CreateChild("Boss Follow Camera", {10, 9, tuning.bossDistance - 7});
+            // High over the middle, just behind the runner: the posts and pennants stand along the sides, below and
+            // beside the view, never between it and the flight, and the blend to it from the run camera rises between
+            // the entry's posts rather than past one of them.
+            GameObject& camera = root.CreateChild("Boss Follow Camera", {0, 12, tuning.bossDistance - 10});
             auto& follow = camera.AddComponent<VirtualCamera>();
             follow.lookAt = platform.endPoint;
             follow.fieldOfView = 55;
