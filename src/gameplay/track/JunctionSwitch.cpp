@@ -4,6 +4,8 @@
 #include "platform/Scene.h"
 #include "platform/Spline.h"
 
+#include <ranges>
+
 namespace Orvane {
 
 using namespace Engine;
@@ -14,9 +16,9 @@ Ref<SplineTrack> JunctionSwitch::GetSelectedSplineComputer(float motionOffsetX) 
         Log::Error("The junction {} has no branches", Name());
         return {};
     }
-    for (auto range = bridgeRangeValues.rbegin(); range != bridgeRangeValues.rend(); ++range) {
-        if (range->offsetRange.x <= motionOffsetX && motionOffsetX <= range->offsetRange.y)
-            return range->splineComputer;
+    for (const auto& range : std::views::reverse(bridgeRangeValues)) {
+        if (range.offsetRange.x <= motionOffsetX && motionOffsetX <= range.offsetRange.y)
+            return range.splineComputer;
     }
     return bridgeRangeValues.front().splineComputer;
 }
