@@ -3,6 +3,7 @@
 #include "host/render/Program.h"
 #include "host/render/Shaders.h"
 #include "host/render/SpriteCache.h"
+#include "host/render/Uniforms.h"
 #include "platform/Application.h"
 #include "platform/Render.h"
 #include "platform/Runtime.h"
@@ -66,59 +67,6 @@ struct BlendBuffer {
     const Mesh* mesh = nullptr;
     unsigned meshVersion = 0;
     std::int64_t lastUsed = 0;
-};
-
-struct SurfaceUniforms {
-    GLint viewProjection, color, fillTop, lit, ambient, lightDirection, lightColor, pointCount, pointPositions,
-        pointColors, cameraPosition, fogMode, fogColor, fog;
-
-    explicit SurfaceUniforms(const Program& p)
-        : viewProjection(p.Uniform("uViewProjection")),
-          color(p.Uniform("uColor")),
-          fillTop(p.Uniform("uFillTop")),
-          lit(p.Uniform("uLit")),
-          ambient(p.Uniform("uAmbient")),
-          lightDirection(p.Uniform("uLightDirection")),
-          lightColor(p.Uniform("uLightColor")),
-          pointCount(p.Uniform("uPointCount")),
-          pointPositions(p.Uniform("uPointPositions")),
-          pointColors(p.Uniform("uPointColors")),
-          cameraPosition(p.Uniform("uCameraPosition")),
-          fogMode(p.Uniform("uFogMode")),
-          fogColor(p.Uniform("uFogColor")),
-          fog(p.Uniform("uFog"))
-    {}
-};
-
-struct FlatUniforms {
-    GLint matrix, toWorld, texture, mode, color, clipped, clip, cameraPosition, fogMode, fogColor, fog;
-
-    explicit FlatUniforms(const Program& p)
-        : matrix(p.Uniform("uMatrix")),
-          toWorld(p.Uniform("uToWorld")),
-          texture(p.Uniform("uTexture")),
-          mode(p.Uniform("uMode")),
-          color(p.Uniform("uColor")),
-          clipped(p.Uniform("uClipped")),
-          clip(p.Uniform("uClip")),
-          cameraPosition(p.Uniform("uCameraPosition")),
-          fogMode(p.Uniform("uFogMode")),
-          fogColor(p.Uniform("uFogColor")),
-          fog(p.Uniform("uFog"))
-    {}
-};
-
-struct SkyUniforms {
-    GLint forward, right, up, top, horizon, bottom;
-
-    explicit SkyUniforms(const Program& p)
-        : forward(p.Uniform("uForward")),
-          right(p.Uniform("uRight")),
-          up(p.Uniform("uUp")),
-          top(p.Uniform("uTop")),
-          horizon(p.Uniform("uHorizon")),
-          bottom(p.Uniform("uBottom"))
-    {}
 };
 
 enum class FlatMode { Plain = 0, Texture = 1, Glyphs = 2, Disc = 3 };
@@ -193,9 +141,9 @@ int UsableSamples(int wanted)
 
 struct GlRenderer::Impl {
     Impl()
-        : surface(Shaders::SurfaceVertex, Shaders::SurfaceFragment),
-          skinned(Shaders::SurfaceVertex, Shaders::SurfaceFragment, "#define SKINNED\n"),
-          flat(Shaders::FlatVertex, Shaders::FlatFragment),
+        : surface(Shaders::SurfaceVertex, Shaders::WithFog(Shaders::SurfaceFragment)),
+          skinned(Shaders::SurfaceVertex, Shaders::WithFog(Shaders::SurfaceFragment), "#define SKINNED\n"),
+          flat(Shaders::FlatVertex, Shaders::WithFog(Shaders::FlatFragment)),
           sky(Shaders::SkyVertex, Shaders::SkyFragment),
           surfaceUniforms(surface),
           skinnedUniforms(skinned),
@@ -435,23 +383,14 @@ struct GlRenderer::Impl {
         glUniform4fv(u.pointPositions, 4, glm::value_ptr(lighting.pointPositions[0]));
         glUniform3fv(u.pointColors, 4, glm::value_ptr(lighting.pointColors[0]));
         const Vector3 eye = camera.GetTransform().Position();
-        glUniform3fv(u.cameraPosition, 1, glm::value_ptr(eye));
-        const SceneLook& look = SceneLook::Current();
-        glUniform3fv(u.fogColor, 1, glm::value_ptr(Rgb(look.fogColor)));
-        glUniform2f(u.fog, look.fogStart, 1.f / std::max(look.fogEnd - look.fogStart, 1e-3f));
+        u.fog.SetLook(&eye);
     }
 
     void SetFlatFog(const Camera* camera, bool isAdditive)
     {
-        const SceneLook& look = SceneLook::Current();
-        const bool hasFog = camera && look.fog;
-        glUniform1i(flatUniforms.fogMode, hasFog ? (isAdditive ? 2 : 1) : 0);
-        if (camera) {
-            const Vector3 eye = camera->GetTransform().Position();
-            glUniform3fv(flatUniforms.cameraPosition, 1, glm::value_ptr(eye));
-        }
-        glUniform3fv(flatUniforms.fogColor, 1, glm::value_ptr(Rgb(look.fogColor)));
-        glUniform2f(flatUniforms.fog, look.fogStart, 1.f / std::max(look.fogEnd - look.fogStart, 1e-3f));
+        flatUniforms.fog.SetMode(camera && SceneLook::Current().fog, isAdditive);
+        const Vector3 eye = camera ? camera->GetTransform().Position() : Vector3{};
+        flatUniforms.fog.SetLook(camera ? &eye : nullptr);
     }
 
     /// A material with the float "_FillAmount" fills its mesh only up to that far below the mesh's top, in the mesh's
@@ -465,7 +404,7 @@ struct GlRenderer::Impl {
                                                        : std::numeric_limits<float>::max());
         const MaterialKind kind = material.Kind();
         glUniform1i(u.lit, kind == MaterialKind::Lit || kind == MaterialKind::Transparent ? 1 : 0);
-        glUniform1i(u.fogMode, SceneLook::Current().fog ? (kind == MaterialKind::Additive ? 2 : 1) : 0);
+        u.fog.SetMode(SceneLook::Current().fog, kind == MaterialKind::Additive);
     }
 
     Lighting GatherLights(const Camera& camera)
