@@ -76,12 +76,6 @@ void Mesh::AddBlendShape(BlendShape shape)
     Changed();
 }
 
-void Mesh::ClearBlendShapes()
-{
-    _blendShapes.clear();
-    Changed();
-}
-
 void Mesh::RecalculateNormals()
 {
     std::vector<Vector3> normals(_positions.size(), Zero);
