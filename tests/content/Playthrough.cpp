@@ -4,6 +4,7 @@
 #include "content/levels/LevelBuilder.h"
 #include "gameplay/characters/CharacterSettings.h"
 #include "platform/Time.h"
+#include "support/LevelFlow.h"
 
 #include <cmath>
 
@@ -14,8 +15,11 @@ using namespace Orvane;
 void Playthrough::SetUp()
 {
     EngineTest::SetUp();
-    AddLevelFlow(0.8f);
-    brain->GetTransform().SetPosition({0, 20, -20});
+    const LevelFlow flow = LevelFlow::Make(0.8f);
+    gameService = flow.gameService;
+    levelService = flow.levelService;
+    brain = flow.brain;
+    brain->GetGameObject().GetTransform().SetPosition({0, 20, -20});
 }
 
 void Playthrough::Load(std::string_view levelText)

@@ -11,11 +11,10 @@
 #include "platform/Cameras.h"
 #include "platform/Spline.h"
 #include "support/EngineTest.h"
-#include "support/LevelFlow.h"
 
 namespace Testing {
 
-class Playthrough : public EngineTest, protected LevelFlow {
+class Playthrough : public EngineTest {
 protected:
     void SetUp() override;
 
@@ -33,6 +32,9 @@ protected:
     std::string TrackName() const { return Follower().Track()->GetGameObject().Name(); }
 
     Orvane::LevelFiles::LevelFile level;
+    Engine::Ref<Orvane::GameSystem::GameService> gameService;
+    Engine::Ref<Orvane::LevelSystem::LevelService> levelService;
+    Engine::Ref<Engine::CameraBrain> brain;
     Engine::Ref<Orvane::GameManager> manager;
     double startedAt = 0;
     double endedAt = 0;

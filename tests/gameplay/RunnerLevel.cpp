@@ -8,6 +8,7 @@
 #include "gameplay/track/CharacterNodeController.h"
 #include "platform/Animation.h"
 #include "platform/Physics.h"
+#include "support/LevelFlow.h"
 
 namespace Testing {
 
@@ -16,7 +17,10 @@ using namespace Orvane;
 void RunnerLevel::SetUp()
 {
     EngineTest::SetUp();
-    AddLevelFlow(0.5f);
+    const LevelFlow flow = LevelFlow::Make(0.5f);
+    gameService = flow.gameService;
+    levelService = flow.levelService;
+    brain = flow.brain;
 
     characterSettings = std::make_shared<CharacterSettings>();
     characterSettings->name = "CharacterSettings";

@@ -15,11 +15,10 @@
 #include "platform/Cameras.h"
 #include "platform/Spline.h"
 #include "support/EngineTest.h"
-#include "support/LevelFlow.h"
 
 namespace Testing {
 
-class RunnerLevel : public EngineTest, protected LevelFlow {
+class RunnerLevel : public EngineTest {
 protected:
     void SetUp() override;
 
@@ -47,6 +46,9 @@ protected:
 
     std::shared_ptr<Orvane::CharacterSettings> characterSettings;
     std::vector<std::shared_ptr<Orvane::CharacterStateBase>> states;
+    Engine::Ref<Orvane::GameSystem::GameService> gameService;
+    Engine::Ref<Orvane::LevelSystem::LevelService> levelService;
+    Engine::Ref<Engine::CameraBrain> brain;
     Engine::Ref<Engine::SplineTrack> mainTrack;
     Engine::Ref<Orvane::GameManager> manager;
     Engine::Ref<Orvane::CameraFollower> rig;

@@ -1,7 +1,7 @@
 #pragma once
 
-/// What the game scene gives a level around it, for tests that build one: the level flow's services and a main camera
-/// with its brain.
+/// What a level needs around it in a test: the level flow's services, and a main camera with its brain, which the
+/// camera service finds by the camera's tag.
 
 #include "levels/cameras/CameraService.h"
 #include "levels/game/GameService.h"
@@ -17,20 +17,21 @@ struct LevelFlow {
     Engine::Ref<Orvane::LevelSystem::LevelService> levelService;
     Engine::Ref<Engine::CameraBrain> brain;
 
-    /// Adds them to the active scene, the brain blending between cameras in `blendSeconds`.
-    void AddLevelFlow(float blendSeconds)
+    /// Made in the active scene; the brain blends between cameras in `blendSeconds`.
+    static LevelFlow Make(float blendSeconds)
     {
+        LevelFlow flow;
         Engine::GameObject& services = Engine::Scenes::Active().CreateObject("Services");
-        gameService = services.AddComponent<Orvane::GameSystem::GameService>();
-        levelService = services.AddComponent<Orvane::LevelSystem::LevelService>();
+        flow.gameService = services.AddComponent<Orvane::GameSystem::GameService>();
+        flow.levelService = services.AddComponent<Orvane::LevelSystem::LevelService>();
         services.AddComponent<Orvane::CameraSystem::CameraService>();
 
         Engine::GameObject& camera = Engine::Scenes::Active().CreateObject("Main Camera");
-        // The camera service finds the brain on the camera tagged so.
         camera.SetTag("MainCamera");
         camera.AddComponent<Engine::Camera>();
-        brain = camera.AddComponent<Engine::CameraBrain>();
-        brain->defaultBlend = {Engine::Ease::InOutSine, blendSeconds};
+        flow.brain = camera.AddComponent<Engine::CameraBrain>();
+        flow.brain->defaultBlend = {Engine::Ease::InOutSine, blendSeconds};
+        return flow;
     }
 };
 
