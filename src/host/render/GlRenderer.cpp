@@ -94,6 +94,12 @@ struct Lighting {
     std::array<Vector3, 4> pointColors{};
 };
 
+/// Where GL's interface takes a pointer into the bound buffer, it means a byte offset.
+const void* BufferOffset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
 Vector3 Rgb(Color color)
 {
     return {color.r, color.g, color.b};
@@ -294,19 +300,23 @@ struct GlRenderer::Impl {
     {
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
         const auto stride = GLsizei(sizeof(PackedVertex));
-        const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
-        glVertexAttribPointer(Loc::Position, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(PackedVertex, position)));
-        glVertexAttribPointer(Loc::Normal, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(PackedVertex, normal)));
-        glVertexAttribPointer(Loc::Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(PackedVertex, color)));
-        glVertexAttribPointer(Loc::Uv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(PackedVertex, uv)));
+        glVertexAttribPointer(Loc::Position, 3, GL_FLOAT, GL_FALSE, stride,
+                              BufferOffset(offsetof(PackedVertex, position)));
+        glVertexAttribPointer(Loc::Normal, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(PackedVertex, normal)));
+        glVertexAttribPointer(Loc::Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              BufferOffset(offsetof(PackedVertex, color)));
+        glVertexAttribPointer(Loc::Uv, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(PackedVertex, uv)));
         if (isSkinned) {
-            glVertexAttribPointer(Loc::Bones, 4, GL_UNSIGNED_BYTE, GL_FALSE, stride, at(offsetof(PackedVertex, bones)));
-            glVertexAttribPointer(Loc::Weights, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(PackedVertex, weights)));
+            glVertexAttribPointer(Loc::Bones, 4, GL_UNSIGNED_BYTE, GL_FALSE, stride,
+                                  BufferOffset(offsetof(PackedVertex, bones)));
+            glVertexAttribPointer(Loc::Weights, 4, GL_FLOAT, GL_FALSE, stride,
+                                  BufferOffset(offsetof(PackedVertex, weights)));
         }
         if (bent) {
             glBindBuffer(GL_ARRAY_BUFFER, bent);
-            glVertexAttribPointer(Loc::Position, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3) * 2, at(0));
-            glVertexAttribPointer(Loc::Normal, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3) * 2, at(sizeof(Vector3)));
+            glVertexAttribPointer(Loc::Position, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3) * 2, BufferOffset(0));
+            glVertexAttribPointer(Loc::Normal, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3) * 2,
+                                  BufferOffset(sizeof(Vector3)));
         }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
     }
@@ -611,7 +621,7 @@ struct GlRenderer::Impl {
         for (int column = 0; column < 4; ++column) {
             const std::size_t offset = firstInstance * sizeof(Matrix4) + std::size_t(column) * sizeof(Vector4);
             glVertexAttribPointer(GLuint(Loc::Model + column), 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
-                                  reinterpret_cast<const void*>(offset));
+                                  BufferOffset(offset));
             glVertexAttribDivisor(GLuint(Loc::Model + column), 1);
         }
         glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);
@@ -671,13 +681,13 @@ struct GlRenderer::Impl {
         }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
         UseArrays({Loc::Position, Loc::Color, Loc::Uv});
-        const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
         glBindBuffer(GL_ARRAY_BUFFER, streamVertices);
         glVertexAttribPointer(Loc::Position, 3, GL_FLOAT, GL_FALSE, sizeof(FlatVertex),
-                              at(offsetof(FlatVertex, position)));
-        glVertexAttribPointer(Loc::Uv, 2, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), at(offsetof(FlatVertex, uv)));
+                              BufferOffset(offsetof(FlatVertex, position)));
+        glVertexAttribPointer(Loc::Uv, 2, GL_FLOAT, GL_FALSE, sizeof(FlatVertex),
+                              BufferOffset(offsetof(FlatVertex, uv)));
         glVertexAttribPointer(Loc::Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(FlatVertex),
-                              at(offsetof(FlatVertex, color)));
+                              BufferOffset(offsetof(FlatVertex, color)));
         const auto indexCount = GLsizei(quadCount * 6);
         glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
         Count(indexCount);
@@ -797,9 +807,9 @@ struct GlRenderer::Impl {
         UseArrays({Loc::Position, Loc::Uv});
         glVertexAttrib4f(Loc::Color, 1, 1, 1, 1);
         glVertexAttribPointer(Loc::Position, 3, GL_FLOAT, GL_FALSE, sizeof(TextMesh::Vertex),
-                              reinterpret_cast<const void*>(offsetof(TextMesh::Vertex, position)));
+                              BufferOffset(offsetof(TextMesh::Vertex, position)));
         glVertexAttribPointer(Loc::Uv, 2, GL_FLOAT, GL_FALSE, sizeof(TextMesh::Vertex),
-                              reinterpret_cast<const void*>(offsetof(TextMesh::Vertex, uv)));
+                              BufferOffset(offsetof(TextMesh::Vertex, uv)));
 
         // The outline is the text drawn in its colour, nudged round each way, just behind the text itself.
         if (const Color outline = text.OutlineColor(); outline.a > 0) {
@@ -950,12 +960,12 @@ struct GlRenderer::Impl {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(canvas.indices.size() * sizeof(std::uint32_t)),
                      canvas.indices.data(), GL_STREAM_DRAW);
         UseArrays({Loc::Position, Loc::Color, Loc::Uv});
-        const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
         glVertexAttribPointer(Loc::Position, 2, GL_FLOAT, GL_FALSE, sizeof(Ui::Vertex),
-                              at(offsetof(Ui::Vertex, position)));
-        glVertexAttribPointer(Loc::Uv, 2, GL_FLOAT, GL_FALSE, sizeof(Ui::Vertex), at(offsetof(Ui::Vertex, uv)));
+                              BufferOffset(offsetof(Ui::Vertex, position)));
+        glVertexAttribPointer(Loc::Uv, 2, GL_FLOAT, GL_FALSE, sizeof(Ui::Vertex),
+                              BufferOffset(offsetof(Ui::Vertex, uv)));
         glVertexAttribPointer(Loc::Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Ui::Vertex),
-                              at(offsetof(Ui::Vertex, color)));
+                              BufferOffset(offsetof(Ui::Vertex, color)));
         for (const Ui::DrawCommand& command : canvas.commands) {
             if (command.indexCount == 0 || command.firstIndex + command.indexCount > canvas.indices.size())
                 continue;
@@ -980,7 +990,7 @@ struct GlRenderer::Impl {
             }
             glBindTexture(GL_TEXTURE_2D, texture);
             glDrawElements(GL_TRIANGLES, GLsizei(command.indexCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(std::size_t(command.firstIndex) * sizeof(std::uint32_t)));
+                           BufferOffset(std::size_t(command.firstIndex) * sizeof(std::uint32_t)));
             Count(GLsizei(command.indexCount));
         }
     }
