@@ -4,7 +4,6 @@
 #include "platform/scene/Template.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace Engine {
 
@@ -228,7 +227,9 @@ void World::DestroyNow(GameObject& root)
     }
 
     root._transform.Detach();
-    for (GameObject* object : std::views::reverse(doomed)) {
+    // Children go before their parents.
+    std::reverse(doomed.begin(), doomed.end());
+    for (GameObject* object : doomed) {
         GameObject& dying = *object;
         for (const auto& component : dying._components)
             component->Expire();
