@@ -34,6 +34,7 @@ private:
 void VirtualCallFloor(benchmark::State& state)
 {
     std::vector<std::unique_ptr<Body>> bodies;
+    bodies.reserve(Count);
     for (int i = 0; i < Count; ++i)
         bodies.push_back(std::make_unique<Body>());
     for (auto _ : state) {

@@ -33,8 +33,10 @@ void DrawFrame(benchmark::State& state)
         const int count = int(state.range(0));
         const int side = int(std::ceil(std::sqrt(double(count))));
         for (int i = 0; i < count; ++i) {
-            GameObject& object = Scenes::Active().CreateObject(
-                "Box", {float(i % side - side / 2) * 0.6f, float(i / side - side / 2) * 0.6f, float(i % 7)});
+            const int column = i % side - side / 2;
+            const int row = i / side - side / 2;
+            GameObject& object =
+                Scenes::Active().CreateObject("Box", {float(column) * 0.6f, float(row) * 0.6f, float(i % 7)});
             object.AddComponent<MeshFilter>().SetSharedMesh(box);
             object.AddComponent<MeshRenderer>().SetSharedMaterial(material);
         }

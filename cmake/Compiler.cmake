@@ -9,11 +9,6 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-mis
 # A fused multiply-add rounds differently, and the same input must give the same run on every machine.
 add_compile_options(-ffp-contract=off)
 
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 raises this one inside its own std::string.
-    add_compile_options(-Wno-restrict)
-endif()
-
 if(VYRA_SANITIZERS)
     add_compile_options(-fsanitize=${VYRA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${VYRA_SANITIZERS})

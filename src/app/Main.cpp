@@ -13,9 +13,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 
-int main(int argc, char** argv)
+namespace {
+
+int Run(int argc, char** argv)
 {
     CLI::App cli("Vyra Runner: drag to steer, pass gates to raise your level, beat weaker enemies, dodge saws, and "
                  "reach the finish or beat the boss.",
@@ -64,4 +67,18 @@ int main(int argc, char** argv)
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vyra: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "vyra: an unknown failure\n");
+    }
+    return 1;
 }

@@ -4,7 +4,6 @@
 #include "debug/RemoteConfigOptions.h"
 #include "framework/VyraFramework.h"
 #include "framework/settings/VyraFrameworkSettings.h"
-#include "host/GameWindow.h"
 #include "host/ServiceClients.h"
 #include "interface/finger/FingerController.h"
 #include "levels/currency/CurrencyService.h"
@@ -13,6 +12,7 @@
 #include "platform/Preferences.h"
 #include "platform/Render.h"
 #include "platform/Time.h"
+#include "support/TestWindow.h"
 
 #include <SDL2/SDL.h>
 
@@ -257,70 +257,35 @@ TEST_P(ConsoleRowInGame, HasItsEffect)
 INSTANTIATE_TEST_SUITE_P(EveryRowAndButton, ConsoleRowInGame, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
-SDL_Event Mouse(Uint32 type, int x, int y)
-{
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-    } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-    }
-    return event;
-}
-
-SDL_Event Touch(Uint32 type, float x, float y, SDL_FingerID finger = 7)
-{
-    SDL_Event event{};
-    event.type = type;
-    event.tfinger.fingerId = finger;
-    event.tfinger.x = x;
-    event.tfinger.y = y;
-    return event;
-}
-
-SDL_Event Key(Uint32 type, SDL_Keycode code)
-{
-    SDL_Event event{};
-    event.type = type;
-    event.key.keysym.sym = code;
-    return event;
-}
-
 TEST_F(ConsoleInGame, PressesAndDragsOnTheConsoleDoNotReachTheGame)
 {
-    ::Host::GameWindow window({.title = "Console", .size = {540, 960}, .isVisible = false});
-    window.ReportScreen(Runtime::Current());
+    TestWindow window("Console");
     ASSERT_TRUE(RunUntilPlaying());
     int heard = 0;
     Object listener;
     Fingers::OnFingerUpdate().Subscribe(listener, [&](const Finger&) { ++heard; });
-    const auto send = [&](const SDL_Event& event) { window.Handle(Runtime::Current(), event); };
     const auto frame = [&] {
         Frames();
-        window.DrawFrame();
+        window.Window().DrawFrame();
     };
     // A press, a drag and a release of the mouse, then of a finger, at a height of `y` of the window's 960.
     const auto dragAt = [&](int y) {
-        send(Mouse(SDL_MOUSEBUTTONDOWN, 200, y));
+        window.Send(TestWindow::Mouse(SDL_MOUSEBUTTONDOWN, 200, y));
         frame();
-        send(Mouse(SDL_MOUSEMOTION, 300, y));
+        window.Send(TestWindow::Mouse(SDL_MOUSEMOTION, 300, y));
         frame();
-        send(Mouse(SDL_MOUSEBUTTONUP, 300, y));
+        window.Send(TestWindow::Mouse(SDL_MOUSEBUTTONUP, 300, y));
         frame();
-        send(Touch(SDL_FINGERDOWN, 200.f / 540, float(y) / 960));
+        window.Send(TestWindow::Touch(SDL_FINGERDOWN, 200.f / 540, float(y) / 960));
         frame();
-        send(Touch(SDL_FINGERMOTION, 300.f / 540, float(y) / 960));
+        window.Send(TestWindow::Touch(SDL_FINGERMOTION, 300.f / 540, float(y) / 960));
         frame();
-        send(Touch(SDL_FINGERUP, 300.f / 540, float(y) / 960));
+        window.Send(TestWindow::Touch(SDL_FINGERUP, 300.f / 540, float(y) / 960));
         frame();
     };
 
-    send(Key(SDL_KEYDOWN, SDLK_F1));
-    send(Key(SDL_KEYUP, SDLK_F1));
+    window.Send(TestWindow::Key(SDL_KEYDOWN, SDLK_F1));
+    window.Send(TestWindow::Key(SDL_KEYUP, SDLK_F1));
     ASSERT_TRUE(Console().IsOpen());
     frame();
     for (const int y : {40, 300, 500}) {
@@ -335,20 +300,18 @@ TEST_F(ConsoleInGame, PressesAndDragsOnTheConsoleDoNotReachTheGame)
 
 TEST_F(ConsoleInGame, AThreeFingerTapOpensTheConsoleWhichATouchThenWorks)
 {
-    ::Host::GameWindow window({.title = "Console", .size = {540, 960}, .isVisible = false});
-    window.ReportScreen(Runtime::Current());
+    TestWindow window("Console");
     ASSERT_TRUE(RunUntilPlaying());
-    const auto send = [&](const SDL_Event& event) { window.Handle(Runtime::Current(), event); };
     const auto frame = [&] {
         Frames();
-        window.DrawFrame();
+        window.Window().DrawFrame();
     };
     const auto tapWithThreeFingers = [&] {
         for (SDL_FingerID finger = 1; finger <= 3; ++finger)
-            send(Touch(SDL_FINGERDOWN, 0.2f * float(finger), 0.8f, finger));
+            window.Send(TestWindow::Touch(SDL_FINGERDOWN, 0.2f * float(finger), 0.8f, finger));
         frame();
         for (SDL_FingerID finger = 1; finger <= 3; ++finger)
-            send(Touch(SDL_FINGERUP, 0.2f * float(finger), 0.8f, finger));
+            window.Send(TestWindow::Touch(SDL_FINGERUP, 0.2f * float(finger), 0.8f, finger));
         frame();
     };
 
@@ -356,9 +319,9 @@ TEST_F(ConsoleInGame, AThreeFingerTapOpensTheConsoleWhichATouchThenWorks)
     ASSERT_TRUE(Console().IsOpen());
     frame();
     // "WinGame", the fourth button of the first page, at the top left of the console.
-    send(Touch(SDL_FINGERDOWN, 45.f / 540, 138.f / 960));
+    window.Send(TestWindow::Touch(SDL_FINGERDOWN, 45.f / 540, 138.f / 960));
     frame();
-    send(Touch(SDL_FINGERUP, 45.f / 540, 138.f / 960));
+    window.Send(TestWindow::Touch(SDL_FINGERUP, 45.f / 540, 138.f / 960));
     frame();
     frame();
     EXPECT_TRUE(IsIn(GameState::Won));

@@ -133,8 +133,11 @@ nlohmann::ordered_json GameWatch::TraceLine(int frame, double time)
     nlohmann::ordered_json panels = nlohmann::ordered_json::array();
     if (const Ref<PanelSystem::PanelService> service = FindComponent<PanelSystem::PanelService>()) {
         for (const Ref<PanelSystem::IPanel>& panel : service->Panels()) {
-            if (panel && IsUp(*panel))
-                panels.push_back(TypeName(typeid(*panel)));
+            if (!panel)
+                continue;
+            const PanelSystem::IPanel& shown = *panel;
+            if (IsUp(shown))
+                panels.push_back(TypeName(typeid(shown)));
         }
     }
     if (const auto framework = Orvane::Framework::VyraFramework::FrameworkHandler()) {

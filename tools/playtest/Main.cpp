@@ -1,6 +1,7 @@
 #include "Bot.h"
 #include "FrameTimes.h"
 #include "GameWatch.h"
+#include "ProgramGuard.h"
 #include "RetryTap.h"
 #include "TouchScript.h"
 #include "app/OutsideServices.h"
@@ -324,9 +325,7 @@ int Play(const Options& options)
     return errors > 0 ? 1 : 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
     CLI::App cli("Plays Vyra Runner on a fixed clock, as fast as it can, through touches alone.", "playtest");
     Options options;
@@ -356,4 +355,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", unusable.message.c_str());
         return 2;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return Playtest::RunGuarded("playtest", Main, argc, argv);
 }

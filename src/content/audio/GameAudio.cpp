@@ -170,15 +170,15 @@ void AddSounds(Engine::GameObject& parent)
             continue;
         }
         const float volume = sound.value("volume", 0.75f);
-        Engine::Template<SoundSystem::SoundComponent>(name,
-                                                      [&](Engine::GameObject& object) -> SoundSystem::SoundComponent& {
-                                                          auto& component =
-                                                              object.AddComponent<SoundSystem::SoundComponent>();
-                                                          component.soundName = name;
-                                                          component.volume = volume;
-                                                          component.clips = {clip};
-                                                          return component;
-                                                      })
+        Engine::Template<SoundSystem::SoundComponent>(
+            name,
+            [&, name = name](Engine::GameObject& object) -> SoundSystem::SoundComponent& {
+                auto& component = object.AddComponent<SoundSystem::SoundComponent>();
+                component.soundName = name;
+                component.volume = volume;
+                component.clips = {clip};
+                return component;
+            })
             .Instantiate(parent.GetTransform());
     }
 }
@@ -198,17 +198,17 @@ void AddMusic(Engine::GameObject& parent, bool persist)
         }
         const float volume = track.value("volume", 0.75f);
         const bool loop = track.value("loop", true);
-        Engine::Template<MusicSystem::MusicComponent>(name,
-                                                      [&](Engine::GameObject& object) -> MusicSystem::MusicComponent& {
-                                                          auto& component =
-                                                              object.AddComponent<MusicSystem::MusicComponent>();
-                                                          component.musicName = name;
-                                                          component.volume = volume;
-                                                          component.loop = loop;
-                                                          component.persist = persist;
-                                                          component.clips = {clip};
-                                                          return component;
-                                                      })
+        Engine::Template<MusicSystem::MusicComponent>(
+            name,
+            [&, name = name](Engine::GameObject& object) -> MusicSystem::MusicComponent& {
+                auto& component = object.AddComponent<MusicSystem::MusicComponent>();
+                component.musicName = name;
+                component.volume = volume;
+                component.loop = loop;
+                component.persist = persist;
+                component.clips = {clip};
+                return component;
+            })
             .Instantiate(parent.GetTransform());
     }
 }

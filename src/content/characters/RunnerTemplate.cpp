@@ -23,10 +23,10 @@ using namespace Engine;
 namespace {
 
 template <class State>
-std::shared_ptr<CharacterStateBase> NamedState(std::string name)
+std::shared_ptr<CharacterStateBase> NamedState(const std::string& name)
 {
     auto state = std::make_shared<State>();
-    state->name = std::move(name);
+    state->name = name;
     return state;
 }
 

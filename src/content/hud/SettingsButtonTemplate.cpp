@@ -7,7 +7,6 @@
 namespace Orvane::Content {
 
 using Engine::GameObject;
-namespace Ui = Engine::Ui;
 
 Engine::Template<ButtonSystem::DefaultButton> SettingsButtonTemplate()
 {

@@ -223,9 +223,10 @@ GameManager& BuildLevel(GameObject& root, const LevelFile& level, const Template
 
 Template<GameManager> LevelTemplate(const LevelFile& level, Template<Player> player)
 {
-    return Template<GameManager>("Level " + level.id, [level, player](GameObject& root) -> GameManager& {
-        return BuildLevel(root, level, player);
-    });
+    return Template<GameManager>("Level " + level.id,
+                                 [level, player = std::move(player)](GameObject& root) -> GameManager& {
+                                     return BuildLevel(root, level, player);
+                                 });
 }
 
 } // namespace Orvane::LevelFiles

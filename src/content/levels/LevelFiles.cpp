@@ -11,7 +11,6 @@
 #include "platform/Json.h"
 #include "platform/Log.h"
 
-#include <array>
 #include <stdexcept>
 
 namespace Orvane::Content {
@@ -19,10 +18,6 @@ namespace Orvane::Content {
 namespace {
 
 constexpr int MaxLevelValue = 9999;
-
-constexpr std::array<std::string_view, 13> Kinds = {"gates",    "enemy",     "pickup", "saw",     "roller",
-                                                    "crack",    "pitchfork", "wall",   "columns", "limits",
-                                                    "junction", "finish",    "boss"};
 
 /// Names the member that makes the file unusable.
 class Refusal : public std::runtime_error {
@@ -71,7 +66,7 @@ void CheckObjects(const Engine::Json& objects, const Engine::Json& tracks)
         if (!object.is_object())
             throw Refusal(fmt::format("objects[{}] is not an object", i));
         const Engine::Json& kind = Require(object, "kind", where);
-        if (!kind.is_string() || std::ranges::find(Kinds, kind.get<std::string>()) == Kinds.end())
+        if (!kind.is_string() || !LevelFiles::KindNamed(kind.get<std::string>()))
             throw Refusal(fmt::format("{}kind is not a known kind", where));
         if (!Require(object, "at", where).is_number())
             throw Refusal(fmt::format("{}at is not a number", where));

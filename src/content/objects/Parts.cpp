@@ -108,7 +108,7 @@ std::shared_ptr<Mesh> Cone(float radius, float height, Color color, int segments
     return mesh;
 }
 
-ParticleSystem& Confetti(Transform& parent, std::string name, float spread)
+ParticleSystem& Confetti(Transform& parent, const std::string& name, float spread)
 {
     static constexpr std::array<Color, 5> Colors{Color::Rgb(0xFF4D6D), Color::Rgb(0xFFD166), Color::Rgb(0x06D6A0),
                                                  Color::Rgb(0x4CC9F0), Color::Rgb(0xB388EB)};

@@ -41,7 +41,7 @@ Engine::ParticleSystem& Burst(Engine::Transform& parent, std::string name, Engin
 std::shared_ptr<Engine::Mesh> Cone(float radius, float height, Engine::Color color, int segments = 6);
 
 /// A shower of paper in the festive colours, which plays when asked, with all its colours.
-Engine::ParticleSystem& Confetti(Engine::Transform& parent, std::string name, float spread);
+Engine::ParticleSystem& Confetti(Engine::Transform& parent, const std::string& name, float spread);
 
 /// A steady stream that plays as soon as its object is active.
 Engine::ParticleSystem& Glow(Engine::Transform& parent, std::string name, Engine::Color color, float rate, float speed,

@@ -21,7 +21,6 @@ Template<RollerObstacle> RollerTemplate()
             roller.increaseAmount = tuning.increaseAmount;
             Parts::Trigger(root, {tuning.length, tuning.radius * 2, tuning.radius * 2 + 0.4f}, {0, tuning.radius, 0});
 
-            // The drum lies across the road: its own up axis, about which it turns, points along x.
             // The drum and its spikes are one mesh; its own up axis, about which it turns, lies across the road.
             auto drum = std::make_shared<Mesh>();
             drum->Append(*Shapes::Cylinder(tuning.radius, tuning.length, tuning.color, 16));

@@ -183,7 +183,8 @@ void CharacterBase::SetProgressBar(int impactValue, float duration)
 void CharacterBase::ChangeState(const CharacterStateBase& targetState)
 {
     for (const std::shared_ptr<CharacterStateBase>& state : _stateBases) {
-        if (typeid(*state) == typeid(targetState)) {
+        const CharacterStateBase& candidate = *state;
+        if (typeid(candidate) == typeid(targetState)) {
             Enter(state);
             return;
         }

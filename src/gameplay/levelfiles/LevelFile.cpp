@@ -273,6 +273,14 @@ std::string_view NameOf(ObjectKind kind)
     return KindNames.at(std::size_t(kind));
 }
 
+std::optional<ObjectKind> KindNamed(std::string_view name)
+{
+    const auto known = std::find(KindNames.begin(), KindNames.end(), name);
+    if (known == KindNames.end())
+        return std::nullopt;
+    return ObjectKind(known - KindNames.begin());
+}
+
 const Track* LevelFile::FindTrack(std::string_view name) const
 {
     const auto found =
@@ -323,10 +331,10 @@ LevelFile ParseLevelFile(std::string_view text, const std::string& path)
 
         const std::string kindMember = Reader::Join(member, "kind");
         const std::string kind = reader.String(reader.Require(item, member, "kind"), kindMember);
-        const auto known = std::find(KindNames.begin(), KindNames.end(), kind);
-        if (known == KindNames.end())
+        const std::optional<ObjectKind> known = KindNamed(kind);
+        if (!known)
             reader.Fail(kindMember, fmt::format("\"{}\" is not a kind of object", kind));
-        object.kind = ObjectKind(known - KindNames.begin());
+        object.kind = *known;
 
         if (const Json* track = reader.Find(item, "track"))
             object.track = reader.String(*track, Reader::Join(member, "track"));

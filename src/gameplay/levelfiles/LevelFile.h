@@ -30,6 +30,8 @@ enum class ObjectKind {
 
 /// The kind's name in a file, such as "pitchfork".
 std::string_view NameOf(ObjectKind kind);
+/// The kind a file's name stands for; none for a name that is no kind.
+std::optional<ObjectKind> KindNamed(std::string_view name);
 
 /// A branch of a junction: the runner takes it when its offset lies within `min` to `max`.
 struct Branch {

@@ -4,6 +4,8 @@
 #include "platform/Scene.h"
 #include "platform/Spline.h"
 
+#include <algorithm>
+
 namespace Orvane {
 
 using namespace Engine;
@@ -14,11 +16,10 @@ Ref<SplineTrack> JunctionSwitch::GetSelectedSplineComputer(float motionOffsetX) 
         Log::Error("The junction {} has no branches", Name());
         return {};
     }
-    for (auto range = bridgeRangeValues.rbegin(); range != bridgeRangeValues.rend(); ++range) {
-        if (range->offsetRange.x <= motionOffsetX && motionOffsetX <= range->offsetRange.y)
-            return range->splineComputer;
-    }
-    return bridgeRangeValues.front().splineComputer;
+    const auto taken = std::find_if(bridgeRangeValues.rbegin(), bridgeRangeValues.rend(), [&](const auto& range) {
+        return range.offsetRange.x <= motionOffsetX && motionOffsetX <= range.offsetRange.y;
+    });
+    return taken != bridgeRangeValues.rend() ? taken->splineComputer : bridgeRangeValues.front().splineComputer;
 }
 
 } // namespace Orvane

@@ -3,6 +3,7 @@
 #include "host/render/Program.h"
 #include "host/render/Shaders.h"
 #include "host/render/SpriteCache.h"
+#include "host/render/Uniforms.h"
 #include "platform/Application.h"
 #include "platform/Render.h"
 #include "platform/Runtime.h"
@@ -68,59 +69,6 @@ struct BlendBuffer {
     std::int64_t lastUsed = 0;
 };
 
-struct SurfaceUniforms {
-    GLint viewProjection, color, fillTop, lit, ambient, lightDirection, lightColor, pointCount, pointPositions,
-        pointColors, cameraPosition, fogMode, fogColor, fog;
-
-    explicit SurfaceUniforms(const Program& p)
-        : viewProjection(p.Uniform("uViewProjection")),
-          color(p.Uniform("uColor")),
-          fillTop(p.Uniform("uFillTop")),
-          lit(p.Uniform("uLit")),
-          ambient(p.Uniform("uAmbient")),
-          lightDirection(p.Uniform("uLightDirection")),
-          lightColor(p.Uniform("uLightColor")),
-          pointCount(p.Uniform("uPointCount")),
-          pointPositions(p.Uniform("uPointPositions")),
-          pointColors(p.Uniform("uPointColors")),
-          cameraPosition(p.Uniform("uCameraPosition")),
-          fogMode(p.Uniform("uFogMode")),
-          fogColor(p.Uniform("uFogColor")),
-          fog(p.Uniform("uFog"))
-    {}
-};
-
-struct FlatUniforms {
-    GLint matrix, toWorld, texture, mode, color, clipped, clip, cameraPosition, fogMode, fogColor, fog;
-
-    explicit FlatUniforms(const Program& p)
-        : matrix(p.Uniform("uMatrix")),
-          toWorld(p.Uniform("uToWorld")),
-          texture(p.Uniform("uTexture")),
-          mode(p.Uniform("uMode")),
-          color(p.Uniform("uColor")),
-          clipped(p.Uniform("uClipped")),
-          clip(p.Uniform("uClip")),
-          cameraPosition(p.Uniform("uCameraPosition")),
-          fogMode(p.Uniform("uFogMode")),
-          fogColor(p.Uniform("uFogColor")),
-          fog(p.Uniform("uFog"))
-    {}
-};
-
-struct SkyUniforms {
-    GLint forward, right, up, top, horizon, bottom;
-
-    explicit SkyUniforms(const Program& p)
-        : forward(p.Uniform("uForward")),
-          right(p.Uniform("uRight")),
-          up(p.Uniform("uUp")),
-          top(p.Uniform("uTop")),
-          horizon(p.Uniform("uHorizon")),
-          bottom(p.Uniform("uBottom"))
-    {}
-};
-
 enum class FlatMode { Plain = 0, Texture = 1, Glyphs = 2, Disc = 3 };
 
 enum class ItemKind : std::uint8_t { Mesh, Skinned, Particles, Text, Canvas };
@@ -145,6 +93,12 @@ struct Lighting {
     std::array<Vector4, 4> pointPositions{};
     std::array<Vector3, 4> pointColors{};
 };
+
+/// Where GL's interface takes a pointer into the bound buffer, it means a byte offset.
+const void* BufferOffset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
 
 Vector3 Rgb(Color color)
 {
@@ -193,9 +147,9 @@ int UsableSamples(int wanted)
 
 struct GlRenderer::Impl {
     Impl()
-        : surface(Shaders::SurfaceVertex, Shaders::SurfaceFragment),
-          skinned(Shaders::SurfaceVertex, Shaders::SurfaceFragment, "#define SKINNED\n"),
-          flat(Shaders::FlatVertex, Shaders::FlatFragment),
+        : surface(Shaders::SurfaceVertex, Shaders::WithFog(Shaders::SurfaceFragment)),
+          skinned(Shaders::SurfaceVertex, Shaders::WithFog(Shaders::SurfaceFragment), "#define SKINNED\n"),
+          flat(Shaders::FlatVertex, Shaders::WithFog(Shaders::FlatFragment)),
           sky(Shaders::SkyVertex, Shaders::SkyFragment),
           surfaceUniforms(surface),
           skinnedUniforms(skinned),
@@ -346,19 +300,23 @@ struct GlRenderer::Impl {
     {
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
         const auto stride = GLsizei(sizeof(PackedVertex));
-        const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
-        glVertexAttribPointer(Loc::Position, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(PackedVertex, position)));
-        glVertexAttribPointer(Loc::Normal, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(PackedVertex, normal)));
-        glVertexAttribPointer(Loc::Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(PackedVertex, color)));
-        glVertexAttribPointer(Loc::Uv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(PackedVertex, uv)));
+        glVertexAttribPointer(Loc::Position, 3, GL_FLOAT, GL_FALSE, stride,
+                              BufferOffset(offsetof(PackedVertex, position)));
+        glVertexAttribPointer(Loc::Normal, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(PackedVertex, normal)));
+        glVertexAttribPointer(Loc::Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              BufferOffset(offsetof(PackedVertex, color)));
+        glVertexAttribPointer(Loc::Uv, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(PackedVertex, uv)));
         if (isSkinned) {
-            glVertexAttribPointer(Loc::Bones, 4, GL_UNSIGNED_BYTE, GL_FALSE, stride, at(offsetof(PackedVertex, bones)));
-            glVertexAttribPointer(Loc::Weights, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(PackedVertex, weights)));
+            glVertexAttribPointer(Loc::Bones, 4, GL_UNSIGNED_BYTE, GL_FALSE, stride,
+                                  BufferOffset(offsetof(PackedVertex, bones)));
+            glVertexAttribPointer(Loc::Weights, 4, GL_FLOAT, GL_FALSE, stride,
+                                  BufferOffset(offsetof(PackedVertex, weights)));
         }
         if (bent) {
             glBindBuffer(GL_ARRAY_BUFFER, bent);
-            glVertexAttribPointer(Loc::Position, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3) * 2, at(0));
-            glVertexAttribPointer(Loc::Normal, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3) * 2, at(sizeof(Vector3)));
+            glVertexAttribPointer(Loc::Position, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3) * 2, BufferOffset(0));
+            glVertexAttribPointer(Loc::Normal, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3) * 2,
+                                  BufferOffset(sizeof(Vector3)));
         }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
     }
@@ -435,23 +393,14 @@ struct GlRenderer::Impl {
         glUniform4fv(u.pointPositions, 4, glm::value_ptr(lighting.pointPositions[0]));
         glUniform3fv(u.pointColors, 4, glm::value_ptr(lighting.pointColors[0]));
         const Vector3 eye = camera.GetTransform().Position();
-        glUniform3fv(u.cameraPosition, 1, glm::value_ptr(eye));
-        const SceneLook& look = SceneLook::Current();
-        glUniform3fv(u.fogColor, 1, glm::value_ptr(Rgb(look.fogColor)));
-        glUniform2f(u.fog, look.fogStart, 1.f / std::max(look.fogEnd - look.fogStart, 1e-3f));
+        u.fog.SetLook(&eye);
     }
 
     void SetFlatFog(const Camera* camera, bool isAdditive)
     {
-        const SceneLook& look = SceneLook::Current();
-        const bool hasFog = camera && look.fog;
-        glUniform1i(flatUniforms.fogMode, hasFog ? (isAdditive ? 2 : 1) : 0);
-        if (camera) {
-            const Vector3 eye = camera->GetTransform().Position();
-            glUniform3fv(flatUniforms.cameraPosition, 1, glm::value_ptr(eye));
-        }
-        glUniform3fv(flatUniforms.fogColor, 1, glm::value_ptr(Rgb(look.fogColor)));
-        glUniform2f(flatUniforms.fog, look.fogStart, 1.f / std::max(look.fogEnd - look.fogStart, 1e-3f));
+        flatUniforms.fog.SetMode(camera && SceneLook::Current().fog, isAdditive);
+        const Vector3 eye = camera ? camera->GetTransform().Position() : Vector3{};
+        flatUniforms.fog.SetLook(camera ? &eye : nullptr);
     }
 
     /// A material with the float "_FillAmount" fills its mesh only up to that far below the mesh's top, in the mesh's
@@ -465,7 +414,7 @@ struct GlRenderer::Impl {
                                                        : std::numeric_limits<float>::max());
         const MaterialKind kind = material.Kind();
         glUniform1i(u.lit, kind == MaterialKind::Lit || kind == MaterialKind::Transparent ? 1 : 0);
-        glUniform1i(u.fogMode, SceneLook::Current().fog ? (kind == MaterialKind::Additive ? 2 : 1) : 0);
+        u.fog.SetMode(SceneLook::Current().fog, kind == MaterialKind::Additive);
     }
 
     Lighting GatherLights(const Camera& camera)
@@ -672,7 +621,7 @@ struct GlRenderer::Impl {
         for (int column = 0; column < 4; ++column) {
             const std::size_t offset = firstInstance * sizeof(Matrix4) + std::size_t(column) * sizeof(Vector4);
             glVertexAttribPointer(GLuint(Loc::Model + column), 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
-                                  reinterpret_cast<const void*>(offset));
+                                  BufferOffset(offset));
             glVertexAttribDivisor(GLuint(Loc::Model + column), 1);
         }
         glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);
@@ -732,13 +681,13 @@ struct GlRenderer::Impl {
         }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
         UseArrays({Loc::Position, Loc::Color, Loc::Uv});
-        const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
         glBindBuffer(GL_ARRAY_BUFFER, streamVertices);
         glVertexAttribPointer(Loc::Position, 3, GL_FLOAT, GL_FALSE, sizeof(FlatVertex),
-                              at(offsetof(FlatVertex, position)));
-        glVertexAttribPointer(Loc::Uv, 2, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), at(offsetof(FlatVertex, uv)));
+                              BufferOffset(offsetof(FlatVertex, position)));
+        glVertexAttribPointer(Loc::Uv, 2, GL_FLOAT, GL_FALSE, sizeof(FlatVertex),
+                              BufferOffset(offsetof(FlatVertex, uv)));
         glVertexAttribPointer(Loc::Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(FlatVertex),
-                              at(offsetof(FlatVertex, color)));
+                              BufferOffset(offsetof(FlatVertex, color)));
         const auto indexCount = GLsizei(quadCount * 6);
         glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
         Count(indexCount);
@@ -858,9 +807,9 @@ struct GlRenderer::Impl {
         UseArrays({Loc::Position, Loc::Uv});
         glVertexAttrib4f(Loc::Color, 1, 1, 1, 1);
         glVertexAttribPointer(Loc::Position, 3, GL_FLOAT, GL_FALSE, sizeof(TextMesh::Vertex),
-                              reinterpret_cast<const void*>(offsetof(TextMesh::Vertex, position)));
+                              BufferOffset(offsetof(TextMesh::Vertex, position)));
         glVertexAttribPointer(Loc::Uv, 2, GL_FLOAT, GL_FALSE, sizeof(TextMesh::Vertex),
-                              reinterpret_cast<const void*>(offsetof(TextMesh::Vertex, uv)));
+                              BufferOffset(offsetof(TextMesh::Vertex, uv)));
 
         // The outline is the text drawn in its colour, nudged round each way, just behind the text itself.
         if (const Color outline = text.OutlineColor(); outline.a > 0) {
@@ -1011,12 +960,12 @@ struct GlRenderer::Impl {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(canvas.indices.size() * sizeof(std::uint32_t)),
                      canvas.indices.data(), GL_STREAM_DRAW);
         UseArrays({Loc::Position, Loc::Color, Loc::Uv});
-        const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
         glVertexAttribPointer(Loc::Position, 2, GL_FLOAT, GL_FALSE, sizeof(Ui::Vertex),
-                              at(offsetof(Ui::Vertex, position)));
-        glVertexAttribPointer(Loc::Uv, 2, GL_FLOAT, GL_FALSE, sizeof(Ui::Vertex), at(offsetof(Ui::Vertex, uv)));
+                              BufferOffset(offsetof(Ui::Vertex, position)));
+        glVertexAttribPointer(Loc::Uv, 2, GL_FLOAT, GL_FALSE, sizeof(Ui::Vertex),
+                              BufferOffset(offsetof(Ui::Vertex, uv)));
         glVertexAttribPointer(Loc::Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Ui::Vertex),
-                              at(offsetof(Ui::Vertex, color)));
+                              BufferOffset(offsetof(Ui::Vertex, color)));
         for (const Ui::DrawCommand& command : canvas.commands) {
             if (command.indexCount == 0 || command.firstIndex + command.indexCount > canvas.indices.size())
                 continue;
@@ -1041,7 +990,7 @@ struct GlRenderer::Impl {
             }
             glBindTexture(GL_TEXTURE_2D, texture);
             glDrawElements(GL_TRIANGLES, GLsizei(command.indexCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(std::size_t(command.firstIndex) * sizeof(std::uint32_t)));
+                           BufferOffset(std::size_t(command.firstIndex) * sizeof(std::uint32_t)));
             Count(GLsizei(command.indexCount));
         }
     }

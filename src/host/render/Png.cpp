@@ -12,7 +12,8 @@ using namespace Engine;
 
 void SavePng(const Image& image, const std::string& path)
 {
-    if (image.width <= 0 || image.height <= 0 || image.rgba.size() != std::size_t(image.width * image.height * 4))
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != std::size_t(image.width) * std::size_t(image.height) * 4)
         throw std::runtime_error(fmt::format("Cannot write {}: the picture is empty", path));
     // The surface only borrows the pixels, and the writer only reads them.
     SDL_Surface* surface =

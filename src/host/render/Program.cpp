@@ -12,7 +12,7 @@ namespace {
 GLuint Compile(GLenum kind, std::string_view source, std::string_view defines)
 {
     // The version line must come first, so the defines go after it.
-    const std::string_view version = "#version 300 es\n";
+    const std::string_view version = "#version 300 es\nprecision highp float;\n";
     const std::string text = std::string(version) + std::string(defines) + std::string(source);
     const GLuint shader = glCreateShader(kind);
     const char* data = text.c_str();

@@ -1,9 +1,35 @@
 #include "host/render/Shaders.h"
 
+#include <string>
+
 namespace Host::Shaders {
 
+namespace {
+
+const char* const Fog = R"(
+uniform vec3 uCameraPosition;
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+vec4 Fogged(vec4 color, vec3 world)
+{
+    float fog = clamp((distance(world, uCameraPosition) - uFog.x) * uFog.y, 0.0, 1.0);
+    if (uFogMode == 1)
+        color.rgb = mix(color.rgb, uFogColor, fog);
+    else if (uFogMode == 2)
+        color *= 1.0 - fog;
+    return color;
+}
+)";
+
+} // namespace
+
+std::string WithFog(std::string_view fragment)
+{
+    return std::string(Fog) + std::string(fragment);
+}
+
 const char* const SurfaceVertex = R"(
-precision highp float;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -39,7 +65,6 @@ void main()
 )";
 
 const char* const SurfaceFragment = R"(
-precision highp float;
 in vec3 vNormal;
 in vec4 vColor;
 in vec3 vWorld;
@@ -53,10 +78,6 @@ uniform vec3 uLightColor;
 uniform int uPointCount;
 uniform vec4 uPointPositions[4];
 uniform vec3 uPointColors[4];
-uniform vec3 uCameraPosition;
-uniform int uFogMode;
-uniform vec3 uFogColor;
-uniform vec2 uFog;
 out vec4 oColor;
 void main()
 {
@@ -73,17 +94,11 @@ void main()
         }
         color.rgb *= light;
     }
-    float fog = clamp((distance(vWorld, uCameraPosition) - uFog.x) * uFog.y, 0.0, 1.0);
-    if (uFogMode == 1)
-        color.rgb = mix(color.rgb, uFogColor, fog);
-    else if (uFogMode == 2)
-        color *= 1.0 - fog;
-    oColor = color;
+    oColor = Fogged(color, vWorld);
 }
 )";
 
 const char* const FlatVertex = R"(
-precision highp float;
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
@@ -104,7 +119,6 @@ void main()
 )";
 
 const char* const FlatFragment = R"(
-precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
@@ -114,10 +128,6 @@ uniform int uMode;
 uniform vec4 uColor;
 uniform int uClipped;
 uniform vec4 uClip;
-uniform vec3 uCameraPosition;
-uniform int uFogMode;
-uniform vec3 uFogColor;
-uniform vec2 uFog;
 out vec4 oColor;
 void main()
 {
@@ -134,17 +144,11 @@ void main()
     }
     if (color.a <= 0.002)
         discard;
-    float fog = clamp((distance(vWorld, uCameraPosition) - uFog.x) * uFog.y, 0.0, 1.0);
-    if (uFogMode == 1)
-        color.rgb = mix(color.rgb, uFogColor, fog);
-    else if (uFogMode == 2)
-        color *= 1.0 - fog;
-    oColor = color;
+    oColor = Fogged(color, vWorld);
 }
 )";
 
 const char* const SkyVertex = R"(
-precision highp float;
 out vec2 vNdc;
 void main()
 {
@@ -155,7 +159,6 @@ void main()
 )";
 
 const char* const SkyFragment = R"(
-precision highp float;
 in vec2 vNdc;
 uniform vec3 uForward;
 uniform vec3 uRight;

@@ -34,7 +34,7 @@ CompletionSource<> Failed(std::string_view why)
 } // namespace
 
 RemoteConfigFile::RemoteConfigFile(std::string dataFolder, std::string url, HttpGet::Limits limits)
-    : _dataFolder(std::move(dataFolder)), _url(std::move(url)), _limits(limits)
+    : _dataFolder(std::move(dataFolder)), _url(std::move(url)), _limits(std::move(limits))
 {}
 
 RemoteConfigFile::~RemoteConfigFile() = default;

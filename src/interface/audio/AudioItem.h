@@ -78,7 +78,7 @@ protected:
     void ApplyDefaults(Engine::Ref<Engine::AudioMixerGroup> group, float startVolume)
     {
         Engine::AudioSource& source = GetAudioSource();
-        source.SetOutputMixerGroup(std::move(group));
+        source.SetOutputMixerGroup(group);
         source.SetPlayOnAwake(false);
         source.SetClip(clips.empty() ? nullptr : clips.front());
         source.SetVolume(startVolume);
@@ -100,8 +100,10 @@ protected:
     }
 
     /// Stops whatever tween moves the source, and starts one of `make` to `end`.
+    // The check misses the move below, in a template.
     template <class Make>
-    void FadeSource(Make make, float end, float duration, std::function<void()> onComplete)
+    void FadeSource(Make make, float end, float duration,
+                    std::function<void()> onComplete) // NOLINT(performance-unnecessary-value-param)
     {
         Engine::AudioSource& source = GetAudioSource();
         Engine::Tweens::Kill(source);

@@ -21,7 +21,7 @@ public:
 
     /// The authored canvas, else the service's own.
     Engine::Ref<Engine::Ui::Canvas> GetCanvas();
-    void SetCanvas(Engine::Ref<Engine::Ui::Canvas> value) { canvas = std::move(value); }
+    void SetCanvas(Engine::Ref<Engine::Ui::Canvas> value) { canvas = value; }
     const std::vector<Engine::Template<BaseFeedback>>& FeedbackPrefabs() const { return feedbackPrefabs; }
     std::vector<Engine::Ref<IFeedback>> Feedbacks() const { return Items(); }
 

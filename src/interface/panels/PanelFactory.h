@@ -42,7 +42,7 @@ Engine::Ref<IPanel> Build(Engine::Ref<Engine::Ui::Canvas> canvas, const PanelTem
 template <class T, class Marker = IPanel>
 Engine::Ref<T> Build(Engine::Ref<Engine::Ui::Canvas> canvas, const PanelTemplate& prefab, Engine::Scene& scene)
 {
-    const Engine::Ref<Marker> built = Build(std::move(canvas), prefab, scene).template As<Marker>();
+    const Engine::Ref<Marker> built = Build(canvas, prefab, scene).template As<Marker>();
     if (!built)
         return {};
     const Engine::Ref<T> panel = built.template As<T>();

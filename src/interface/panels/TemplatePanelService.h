@@ -45,7 +45,7 @@ public:
         }
         if (!parent)
             parent = Me().CreateCanvas();
-        return PanelFactory::Build<T, Marker>(std::move(parent), chosen, this->GetScene());
+        return PanelFactory::Build<T, Marker>(parent, chosen, this->GetScene());
     }
 
     /// A new panel on every call, shown.

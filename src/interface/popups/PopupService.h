@@ -22,7 +22,7 @@ public:
 
     /// The authored canvas, else the service's own.
     Engine::Ref<Engine::Ui::Canvas> GetCanvas();
-    void SetCanvas(Engine::Ref<Engine::Ui::Canvas> value) { canvas = std::move(value); }
+    void SetCanvas(Engine::Ref<Engine::Ui::Canvas> value) { canvas = value; }
     const std::vector<Engine::Template<BasePopup>>& PopupPrefabs() const { return popupPrefabs; }
     std::vector<Engine::Ref<IPopup>> Popups() const { return Items(); }
 

@@ -23,7 +23,7 @@ inline Tween Pitch(AudioSource& source, float end, float seconds)
 
 /// An exposed parameter, in decibels, from the value in effect when the tween begins. A name that the mixer does not
 /// expose gives a tween that changes nothing.
-inline Tween Parameter(AudioMixer& mixer, std::string parameter, float end, float seconds)
+inline Tween Parameter(AudioMixer& mixer, const std::string& parameter, float end, float seconds)
 {
     return To(
         mixer, [&mixer, parameter] { return mixer.GetFloat(parameter).value_or(0.f); },

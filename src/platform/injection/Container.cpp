@@ -62,7 +62,8 @@ void Container::InjectInto(GameObject& root)
 
 void Container::Tick()
 {
-    for (std::size_t i = 0; i < _tickables.size(); ++i)
+    // By index: a tick may resolve a binding, which adds its tickable here.
+    for (std::size_t i = 0; i < _tickables.size(); ++i) // NOLINT(modernize-loop-convert)
         Log::Guard([&] { _tickables[i]->Tick(); });
 }
 

@@ -151,7 +151,7 @@ const Font::Glyph* Font::Find(char32_t character)
     }
     for (int row = 0; row < height; ++row) {
         const unsigned char* source = bitmap.buffer + std::ptrdiff_t(row) * bitmap.pitch;
-        std::copy(source, source + width, impl.atlas.pixels.begin() + std::ptrdiff_t((y + row) * impl.atlas.width + x));
+        std::copy(source, source + width, impl.atlas.pixels.begin() + std::ptrdiff_t(y + row) * impl.atlas.width + x);
     }
     ++impl.atlas.version;
     Glyph glyph;

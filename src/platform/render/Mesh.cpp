@@ -80,12 +80,6 @@ void Mesh::AddBlendShape(BlendShape shape)
     Changed();
 }
 
-void Mesh::ClearBlendShapes()
-{
-    _blendShapes.clear();
-    Changed();
-}
-
 void Mesh::RecalculateNormals()
 {
     std::vector<Vector3> normals(_positions.size(), Zero);
@@ -117,7 +111,8 @@ void Mesh::Append(const Mesh& other, const Matrix4& placement)
     if (!_blendShapes.empty() || !other._blendShapes.empty() || IsSkinned() || other.IsSkinned())
         throw std::logic_error("Only plain meshes can be put together");
     if (&other == this) {
-        const Mesh copy = other;
+        // The mesh grows as it is read, so it reads from a copy of itself.
+        const Mesh copy = other; // NOLINT(performance-unnecessary-copy-initialization)
         Append(copy, placement);
         return;
     }

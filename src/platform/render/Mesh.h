@@ -54,7 +54,6 @@ public:
     void SetBindPoses(std::vector<Matrix4> bindPoses);
     /// Refuses a shape whose vertex count is not the mesh's.
     void AddBlendShape(BlendShape shape);
-    void ClearBlendShapes();
 
     /// Smooth normals from the triangles.
     void RecalculateNormals();

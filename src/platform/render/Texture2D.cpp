@@ -26,11 +26,6 @@ Color32 Texture2D::GetPixel(int x, int y) const
     return _pixels[IndexOf(x, y)];
 }
 
-void Texture2D::SetPixel(int x, int y, Color32 color)
-{
-    _pixels[IndexOf(x, y)] = color;
-}
-
 void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color32> colors)
 {
     const bool fits = x >= 0 && y >= 0 && blockWidth >= 0 && blockHeight >= 0 &&

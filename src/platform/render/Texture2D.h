@@ -19,7 +19,6 @@ public:
 
     /// Outside the picture throws `std::out_of_range`.
     Color32 GetPixel(int x, int y) const;
-    void SetPixel(int x, int y, Color32 color);
     const std::vector<Color32>& GetPixels() const { return _pixels; }
 
     /// Writes a block, its rows from the bottom, with its lower left corner at (x, y). A block that does not fit, or

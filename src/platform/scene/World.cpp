@@ -179,9 +179,7 @@ void World::RefreshActivity(GameObject& root)
     const Transform* parent = root._transform._parent;
     settle(settle, root, !parent || parent->GetGameObject()._isActiveInHierarchy);
 
-    std::vector<Ref<Component>> later;
-    for (Component* component : sleeping)
-        later.emplace_back(component);
+    std::vector<Ref<Component>> later(sleeping.begin(), sleeping.end());
     for (const Ref<Component>& component : later) {
         if (component)
             Disable(*component, true);
@@ -189,9 +187,7 @@ void World::RefreshActivity(GameObject& root)
     std::stable_sort(waking.begin(), waking.end(), [](const Component* a, const Component* b) {
         return a->GetType().executionOrder < b->GetType().executionOrder;
     });
-    later.clear();
-    for (Component* component : waking)
-        later.emplace_back(component);
+    later.assign(waking.begin(), waking.end());
     for (const Ref<Component>& component : later) {
         if (component)
             Wake(*component);
@@ -214,15 +210,16 @@ void World::DestroyNow(GameObject& root)
     };
     collect(collect, root);
 
+    // By index: a callback may add components, which must go too.
     for (GameObject* object : doomed) {
-        for (std::size_t i = 0; i < object->_components.size(); ++i) {
+        for (std::size_t i = 0; i < object->_components.size(); ++i) { // NOLINT(modernize-loop-convert)
             Component& component = *object->_components[i];
             component._isDying = true;
             Disable(component, true);
         }
     }
     for (GameObject* object : doomed) {
-        for (std::size_t i = 0; i < object->_components.size(); ++i) {
+        for (std::size_t i = 0; i < object->_components.size(); ++i) { // NOLINT(modernize-loop-convert)
             Component& component = *object->_components[i];
             if (component._isAwake && component.IsAlive())
                 Log::Guard([&] { component.OnDestroy(); });
@@ -230,8 +227,10 @@ void World::DestroyNow(GameObject& root)
     }
 
     root._transform.Detach();
-    for (auto object = doomed.rbegin(); object != doomed.rend(); ++object) {
-        GameObject& dying = **object;
+    // Children go before their parents.
+    std::reverse(doomed.begin(), doomed.end());
+    for (GameObject* object : doomed) {
+        GameObject& dying = *object;
         for (const auto& component : dying._components)
             component->Expire();
         dying._transform.Expire();

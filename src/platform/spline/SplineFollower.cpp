@@ -36,11 +36,6 @@ void SplineFollower::SetTrack(Ref<SplineTrack> track)
     Place();
 }
 
-void SplineFollower::SetStartPercent(double percent)
-{
-    _startPercent = ClampPercent(percent);
-}
-
 void SplineFollower::SetClipRange(double from, double to)
 {
     from = ClampPercent(from);
@@ -91,7 +86,7 @@ void SplineFollower::SwitchTrack(const SplineNode::Connection& from, const Splin
 void SplineFollower::Awake()
 {
     if (!_isPlaced)
-        _percent = ClampToClip(_startPercent);
+        _percent = ClampToClip(0);
     Place();
 }
 

@@ -32,10 +32,6 @@ public:
     SplineDirection Direction() const { return _direction; }
     void SetDirection(SplineDirection direction) { _direction = direction; }
 
-    /// Where the follower stands when it wakes, unless it was put somewhere before.
-    double StartPercent() const { return _startPercent; }
-    void SetStartPercent(double percent);
-
     /// The stretch of the track that the follower keeps to; its ends are the beginning and the end it reaches.
     double ClipFrom() const { return _clipFrom; }
     double ClipTo() const { return _clipTo; }
@@ -81,7 +77,6 @@ private:
     Ref<SplineTrack> _track;
     float _followSpeed = 0;
     SplineDirection _direction = SplineDirection::Forward;
-    double _startPercent = 0;
     double _clipFrom = 0;
     double _clipTo = 1;
     Vector2 _motionOffset{0, 0};

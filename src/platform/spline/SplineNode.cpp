@@ -16,12 +16,6 @@ void SplineNode::Connect(SplineTrack& track, int pointIndex)
     track.Link(*this, pointIndex);
 }
 
-void SplineNode::Disconnect(SplineTrack& track)
-{
-    std::erase_if(_connections, [&](const Connection& connection) { return connection.track.Get() == &track; });
-    track.Unlink(*this);
-}
-
 std::vector<SplineNode::Connection> SplineNode::Connections() const
 {
     std::vector<Connection> connections;

@@ -29,7 +29,6 @@ public:
 
     /// Joins the track's point to this node. Throws `std::out_of_range` for an index that is not a point's.
     void Connect(SplineTrack& track, int pointIndex);
-    void Disconnect(SplineTrack& track);
 
     /// In the order connected; tracks that are gone are left out.
     std::vector<Connection> Connections() const;

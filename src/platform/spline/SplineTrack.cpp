@@ -83,11 +83,6 @@ SplineTrigger& SplineTrack::AddTrigger(double percent, SplineTrigger::Type type)
     return **_triggers.insert(place, std::move(trigger));
 }
 
-void SplineTrack::RemoveTrigger(const SplineTrigger& trigger)
-{
-    std::erase_if(_triggers, [&](const auto& other) { return other.get() == &trigger; });
-}
-
 std::vector<SplineTrack::NodeAt> SplineTrack::Nodes() const
 {
     std::vector<NodeAt> nodes;

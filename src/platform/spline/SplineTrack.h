@@ -49,7 +49,6 @@ public:
     double Project(Vector3 point) const { return Curve().Project(point); }
 
     SplineTrigger& AddTrigger(double percent, SplineTrigger::Type type = SplineTrigger::Type::Forward);
-    void RemoveTrigger(const SplineTrigger& trigger);
     /// In order of percent, then of addition.
     const std::vector<std::shared_ptr<SplineTrigger>>& Triggers() const { return _triggers; }
 

@@ -111,7 +111,8 @@ void Scheduler::Check(Wait::Timing timing)
         return;
     _checking.swap(parked);
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < _checking.size(); ++i) {
+    // By index: a resumed fiber runs any code, and the walk must not rest on the list's iterators.
+    for (std::size_t i = 0; i < _checking.size(); ++i) { // NOLINT(modernize-loop-convert)
         std::shared_ptr<Fiber> fiber = std::move(_checking[i]);
         if (fiber->ShouldEnd()) {
             fiber->End(TaskStatus::Stopped);

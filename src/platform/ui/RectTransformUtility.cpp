@@ -39,16 +39,6 @@ std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& r
     return Vector2(rect.GetTransform().InverseTransformPoint(*world));
 }
 
-bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera)
-{
-    const std::optional<Vector2> local = ScreenPointToLocalPointInRectangle(rect, screenPoint, camera);
-    if (!local)
-        return false;
-    const Rect area = rect.GetRect();
-    return local->x >= area.x && local->x <= area.x + area.width && local->y >= area.y &&
-           local->y <= area.y + area.height;
-}
-
 Vector2 WorldToScreenPoint(const Camera* camera, Vector3 world)
 {
     return camera ? Vector2(camera->WorldToScreenPoint(world)) : Vector2(world);

@@ -16,8 +16,6 @@ std::optional<Vector3> ScreenPointToWorldPointInRectangle(const RectTransform& r
 /// The same in the rectangle's local units.
 std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                           const Camera* camera);
-/// Edges included.
-bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera);
 
 Vector2 WorldToScreenPoint(const Camera* camera, Vector3 world);
 

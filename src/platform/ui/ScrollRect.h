@@ -35,7 +35,6 @@ public:
 
     Vector2 Velocity() const { return _velocity; }
     void SetVelocity(Vector2 velocity) { _velocity = velocity; }
-    void StopMovement() { _velocity = {}; }
 
     Vector2 NormalizedPosition();
     void SetNormalizedPosition(Vector2 position);
