@@ -5,7 +5,7 @@
 #   and 60 frames a second: the bot must win each, in 20 to 45 seconds;
 # - every order of every shuffled door group of every level file, at the same seeds and frame rates: the bot must win
 #   each, whatever order a counter deals;
-# - every counter untouched (--input none): at most two levels may be won.
+# - every counter and every door order untouched (--input none): at most two levels may be won.
 # A run must log no error and no warning but the injector's two. Prints one line for each run that fails, then a
 # summary; exit 1 when any run failed.
 set -uo pipefail
@@ -76,6 +76,9 @@ export playtest scratch
     done
     for ((n = 0; n <= rounds * count; n++)); do
         echo "untouched $n 1 60 --level $n --input none --seconds 80"
+    done
+    for file in "$scratch"/arrangements/*.json; do
+        echo "untouched $(basename "$file" .json) 1 60 --level-file $file --input none --seconds 80"
     done
 } | xargs -P "$jobs" -L 1 bash -c 'one "$@"' one
 
