@@ -120,6 +120,18 @@ levels-*)
         done
         [[ $won -le 2 ]] || fail "untouched, the runner won $won levels"
         ;;
+    levels-arrangements)
+        # Every order of every shuffled door group, which the counters deal only some of, at 30 and 60 in turn.
+        mkdir "$scratch/arrangements"
+        "$(dirname "$0")/../../tools/playtest/arrangements.sh" "$scratch/arrangements" "$(dirname "$playtest")"/data/levels/*.json >"$scratch/orders" || fail "the door orders could not be written"
+        k=0
+        for file in "$scratch"/arrangements/*.json; do
+            fps=$((k++ % 2 ? 30 : 60))
+            "$playtest" --level-file "$file" --fps $fps >"$scratch/out" 2>"$scratch/err" || fail "$(basename "$file") at $fps exited $?: $(grep -m1 '^Error' "$scratch/err")"
+            grep -q '"result":"Won"' "$scratch/out" || fail "the bot lost $(grep "^$(basename "$file") " "$scratch/orders") at $fps frames a second: $(head -1 "$scratch/out")"
+        done
+        [[ $k -gt 15 ]] || fail "only $k door orders were played"
+        ;;
     levels-past-*)
         seed=${2#levels-past-}
         for ((n = count; n < 3 * count; n++)); do

@@ -178,6 +178,8 @@ int Soak(const Options& options)
     std::vector<Sample> samples;
     std::map<std::string, int> results;
     std::map<std::string, int> goals;
+    // How often each level was met, and how often won: the rounds after the last level should deal them evenly.
+    std::map<std::string, std::map<std::string, int>> levels;
     std::string hang;
     int ended = 0;
     const double period = 1.0 / options.fps;
@@ -215,6 +217,8 @@ int Soak(const Options& options)
                 if (!samples.empty() && samples.back().game == ended)
                     samples.back().levelId = game->levelId;
                 ++results[game->result];
+                ++levels[game->levelId]["games"];
+                levels[game->levelId]["won"] += game->result == "Won" ? 1 : 0;
                 ++goals[lost ? "lose" : "win"];
                 nlohmann::ordered_json line;
                 line["game"] = ended;
@@ -259,6 +263,7 @@ int Soak(const Options& options)
     summary["games"] = ended;
     summary["results"] = results;
     summary["goals"] = goals;
+    summary["levels"] = levels;
     summary["errors"] = errors;
     summary["grown"] = grown;
     summary["seconds"] = std::round(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
