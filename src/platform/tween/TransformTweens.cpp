@@ -80,6 +80,9 @@ protected:
         }
     }
 
+public:
+    const void* Subject() const override { return &_target; }
+
 private:
     Transform& _target;
     Vector3 _start = Zero;
@@ -116,6 +119,9 @@ protected:
         }
     }
 
+public:
+    const void* Subject() const override { return &_target; }
+
 private:
     Transform& _target;
     Vector3 _end;
@@ -149,6 +155,9 @@ protected:
         position.y += _power * 4 * arc * (1 - arc);
         _target.SetPosition(isSnapping ? glm::round(position) : position);
     }
+
+public:
+    const void* Subject() const override { return &_target; }
 
 private:
     Transform& _target;
@@ -205,6 +214,9 @@ protected:
         }
         _applied = offset;
     }
+
+public:
+    const void* Subject() const override { return &_target; }
 
 private:
     Transform& _target;
