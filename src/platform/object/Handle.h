@@ -8,8 +8,6 @@ namespace Engine {
 class Handle {
 public:
     bool IsAlive() const { return _generations[_slot] == _generation; }
-    /// For a walk over many handles: fetches what `IsAlive` reads, ahead of the time it is needed.
-    void Prefetch() const { __builtin_prefetch(_generations + _slot); }
     bool operator==(const Handle&) const = default;
 
 private:

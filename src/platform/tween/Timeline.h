@@ -106,10 +106,6 @@ public:
     virtual void Reset();
 
     virtual SequenceTimeline* AsSequence() { return nullptr; }
-    /// What a step of this timeline writes to, for the runner to fetch ahead of the step; null for none.
-    virtual const void* Subject() const { return nullptr; }
-    /// Fetches ahead the memory that tells whether the owner lives.
-    void PrefetchOwner() const { _owner.Prefetch(); }
 
 protected:
     /// Reads the start value.

@@ -80,9 +80,6 @@ protected:
         }
     }
 
-public:
-    const void* Subject() const override { return &_target; }
-
 private:
     Transform& _target;
     Vector3 _start = Zero;
@@ -119,9 +116,6 @@ protected:
         }
     }
 
-public:
-    const void* Subject() const override { return &_target; }
-
 private:
     Transform& _target;
     Vector3 _end;
@@ -155,9 +149,6 @@ protected:
         position.y += _power * 4 * arc * (1 - arc);
         _target.SetPosition(isSnapping ? glm::round(position) : position);
     }
-
-public:
-    const void* Subject() const override { return &_target; }
 
 private:
     Transform& _target;
@@ -214,9 +205,6 @@ protected:
         }
         _applied = offset;
     }
-
-public:
-    const void* Subject() const override { return &_target; }
 
 private:
     Transform& _target;

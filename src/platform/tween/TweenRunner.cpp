@@ -7,13 +7,6 @@
 
 namespace Engine {
 
-namespace {
-
-/// How many steps ahead the walk fetches.
-constexpr std::size_t Ahead = 8;
-
-} // namespace
-
 TweenRunner::TweenRunner()
 {
     Runtime::Current().On(Phase::Tweens).Subscribe(*this, &TweenRunner::Step);
@@ -35,10 +28,8 @@ void TweenRunner::Reserve(int count)
 {
     const auto size = std::size_t(std::max(count, 0));
     // A step holds on to its place in the list.
-    if (!_isStepping) {
+    if (!_isStepping)
         _timelines.reserve(size);
-        _subjects.reserve(size);
-    }
     _incoming.reserve(size);
 }
 
@@ -59,10 +50,8 @@ void TweenRunner::Step()
     const std::int64_t frame = Time::FrameCount();
 
     for (auto& timeline : _incoming) {
-        if (timeline) {
-            _subjects.push_back(timeline->Subject());
+        if (timeline)
             _timelines.push_back(std::move(timeline));
-        }
     }
     _incoming.clear();
     _isStepping = true;
@@ -70,22 +59,9 @@ void TweenRunner::Step()
     // One pass steps the timelines and closes the gaps left by those that are gone. Slots are only ever emptied, never
     // added, while callbacks run, so the pass can trust its indices.
     std::unique_ptr<Timeline>* const slots = _timelines.data();
-    const void** const subjects = _subjects.data();
     const std::size_t count = _timelines.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        // A step waits mostly on memory: its timeline, its owner's handle and what it writes to lie far apart. Each is
-        // fetched some steps ahead, the timeline first, since the handle is read from it.
-        if (i + 2 * Ahead < count) {
-            const auto* next = reinterpret_cast<const char*>(slots[i + 2 * Ahead].get());
-            __builtin_prefetch(next);
-            __builtin_prefetch(next + 64);
-        }
-        if (i + Ahead < count) {
-            __builtin_prefetch(subjects[i + Ahead]);
-            if (const Timeline* next = slots[i + Ahead].get())
-                next->PrefetchOwner();
-        }
         std::unique_ptr<Timeline>& slot = slots[i];
         if (!slot)
             continue;
@@ -97,14 +73,11 @@ void TweenRunner::Step()
         }
         if (!slot)
             continue;
-        if (kept != i) {
+        if (kept != i)
             slots[kept] = std::move(slot);
-            subjects[kept] = subjects[i];
-        }
         ++kept;
     }
     _timelines.resize(kept);
-    _subjects.resize(kept);
     _isStepping = false;
 }
 

@@ -53,8 +53,6 @@ private:
     void Step();
 
     std::vector<std::unique_ptr<Timeline>> _timelines;
-    /// Beside each of `_timelines`, what its step writes to, so that the walk can fetch it ahead without a call.
-    std::vector<const void*> _subjects;
     std::vector<std::unique_ptr<Timeline>> _incoming;
     bool _isStepping = false;
 };
