@@ -24,6 +24,9 @@ enum ObjectKind { ColliderObject = 1, BodyObject = 2 };
 // Bullet multiplies the friction of the two sides; this gives 0.6 between two ordinary colliders.
 constexpr float Friction = 0.775f;
 
+// A sync walks all the colliders rather than the moved ones when more than one in this many has moved.
+constexpr std::size_t MovedShareOfWalk = 4;
+
 // A ray is cut at this length, so that an endless one keeps its precision.
 constexpr float MaxRayLength = 10000;
 
@@ -669,9 +672,12 @@ void PhysicsWorld::SyncJoint(JointProxy& proxy)
 
 void PhysicsWorld::Sync()
 {
-    if (_isChanged || _layerChanges != GameObject::LayerChanges())
+    const std::size_t moved = Transform::Moved().size();
+    // Finding the moved ones and putting them in order costs more, each, than a look at one in a walk of them all.
+    if (_isChanged || _layerChanges != GameObject::LayerChanges() ||
+        moved * MovedShareOfWalk > Roster<Collider>::Members().size())
         SyncAll();
-    else if (!Transform::Moved().empty())
+    else if (moved > 0)
         SyncMoved();
 }
 
