@@ -15,21 +15,24 @@ vyra_packages() {
     done <"$VYRA_ROOT/packages.txt"
 }
 
-vyra_setup() {
-    local packages missing=() package
-    mapfile -t packages < <(vyra_packages "$@")
+# Lists the packages of the given sections that are not installed.
+vyra_missing() {
+    local package
+    vyra_packages "$@" | while IFS= read -r package; do
+        [[ $(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null) == ii* ]] || echo "$package"
+    done
+}
 
+vyra_setup() {
+    local packages missing
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+        mapfile -t packages < <(vyra_packages "$@")
         echo "This system has no dpkg and apt-get. Install these packages or their equivalents, then run again:" >&2
         printf '  %s\n' "${packages[@]}" >&2
         return 1
     fi
 
-    for package in "${packages[@]}"; do
-        if [[ $(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null) != ii* ]]; then
-            missing+=("$package")
-        fi
-    done
+    mapfile -t missing < <(vyra_missing "$@")
     ((${#missing[@]} == 0)) && return 0
 
     echo "Installing ${missing[*]}"
@@ -56,11 +59,14 @@ vyra_quietly() {
     fi
 }
 
-# Builds a preset with all cores. Away from a terminal, ninja's progress lines would bury its warnings.
+# Builds a preset with all cores, or only the targets named after it. Away from a terminal, ninja's progress lines
+# would bury its warnings.
 vyra_build() {
-    local quiet=()
+    local preset=$1 targets=() quiet=()
+    shift
+    (($# > 0)) && targets=(--target "$@")
     [[ -t 1 ]] || quiet=(-- --quiet)
-    cmake --build --preset "$1" --parallel "$VYRA_JOBS" "${quiet[@]}"
+    cmake --build --preset "$preset" --parallel "$VYRA_JOBS" "${targets[@]}" "${quiet[@]}"
 }
 
 # Runs a preset's tests, showing only the failures and ctest's summary.

@@ -120,9 +120,11 @@ Task GameManager::StartGameAsync()
         const Ref<CameraBrain> brain = cameras ? cameras->MainCameraBrain() : Ref<CameraBrain>();
         return brain && (brain->IsBlending() || brain->ActiveVirtualCamera() != cameras->ActiveVirtualCamera());
     });
-    if (!_player)
+    // A return to playing after a pause hands back the state the runner is in: past the finish line, or inside a
+    // column, the first state would set it off running again.
+    if (!_player || _isFinishing)
         co_return;
-    if (_player->initialState)
+    if (_player->initialState && !_player->CurrentState())
         _player->ChangeState(*_player->initialState);
     _player->ToggleTouchEvents(true);
 }

@@ -4,8 +4,11 @@
 #include "interface/tutorials/HeaderTextTutorial.h"
 #include "interface/vyraflow/VyraFlowPiece.h"
 #include "levels/currency/CurrencyPanelHandler.h"
+#include "levels/game/GameService.h"
 #include "platform/Input.h"
 #include "platform/Ui.h"
+
+#include <algorithm>
 
 namespace Testing {
 namespace {
@@ -35,6 +38,17 @@ protected:
     }
 
     /// The screen rectangle of an element of an overlay canvas, whose world is the screen.
+    /// The share of the image's pixels that are close to white.
+    static double WhiteShare(const Host::Image& image)
+    {
+        std::size_t white = 0;
+        for (std::size_t at = 0; at + 3 < image.rgba.size(); at += 4) {
+            if (image.rgba[at] > 235 && image.rgba[at + 1] > 235 && image.rgba[at + 2] > 235)
+                ++white;
+        }
+        return double(white) / double(image.rgba.size() / 4);
+    }
+
     static Rect ScreenRect(const Ui::RectTransform& rect)
     {
         const auto corners = rect.WorldCorners();
@@ -61,6 +75,39 @@ TEST_F(GameScreen, PlacesTheLevelsHeaderClearOfTheRoadAheadOfTheRunner)
             EXPECT_FALSE(bubble.Contains(Vector2(point))) << "the road at " << x << ", " << z;
         }
     }
+}
+
+TEST_F(GameScreen, RevealsTheFirstLevelWithoutAFlashOfWhite)
+{
+    const auto loadingIsUp = [] {
+        const auto loading = FindComponent<PanelSystem::LoadingPanel>();
+        return loading && loading->GetCanvas()->IsEnabled();
+    };
+    ASSERT_TRUE(RunUntil(loadingIsUp, 5));
+    // Drawn through the loading screen's way out, until it has gone.
+    double whitest = 0;
+    int frames = 0;
+    while (loadingIsUp() && frames++ < 100) {
+        Advance(0.05);
+        whitest = std::max(whitest, WhiteShare(Draw()));
+    }
+    EXPECT_FALSE(loadingIsUp());
+    EXPECT_LT(whitest, 0.25);
+}
+
+TEST_F(GameScreen, TakesTheLevelsHeaderDownOnceTheLevelIsWon)
+{
+    ASSERT_TRUE(RunUntilHeader());
+    const auto header = FindComponent<TutorialSystem::HeaderTextTutorial>();
+    // The first level cannot be lost: with no touch, the runner reaches the finish.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const auto game = Vyra::GetService<GameSystem::GameService>();
+            return game && game->CurrentGameState() == GameSystem::GameState::Won;
+        },
+        60));
+    Advance(1);
+    EXPECT_FALSE(header && header->IsVisible());
 }
 
 TEST_F(GameScreen, ShowsTheCurrencyPanelAndThePiecesOfAFlight)

@@ -13,6 +13,7 @@
 #include "support/CapturedMix.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace Testing {
 namespace {
@@ -191,6 +192,31 @@ TEST(Synthesiser, NotesStartAndEndInSilenceAndTheMixStaysUnderItsPeak)
     EXPECT_FLOAT_EQ(peak, 0.5f);
     EXPECT_FLOAT_EQ(mix.front(), 0);
     EXPECT_LT(std::abs(mix.back()), 0.02f);
+}
+
+TEST(Synthesiser, PlainAndModulatedSinesFollowTheirFormulas)
+{
+    constexpr int Rate = 8000;
+    constexpr double Tau = 2 * std::numbers::pi;
+    const float hz = 441;
+    Synth::Voice plain{.attack = 0, .release = 0, .notes = {{hz, hz, 0.5f}}};
+    Synth::Voice bent = plain;
+    bent.fmRatio = 2;
+    bent.fmIndex = 3;
+    for (const Synth::Voice& voice : {plain, bent}) {
+        const std::vector<float> samples = Synth::Render({voice}, Rate, 10);
+        ASSERT_EQ(samples.size(), std::size_t(Rate / 2));
+        double phase = 0;
+        double modulator = 0;
+        float worst = 0;
+        for (const float sample : samples) {
+            const double bend = voice.fmIndex * std::sin(Tau * modulator);
+            worst = std::max(worst, std::abs(sample - float(std::sin(Tau * phase + bend))));
+            phase += double(hz) / Rate;
+            modulator += double(hz) * voice.fmRatio / Rate;
+        }
+        EXPECT_LT(worst, 1e-5f) << voice.fmIndex;
+    }
 }
 
 } // namespace

@@ -3,11 +3,8 @@
 #include "content/characters/RunnerTemplate.h"
 #include "content/levels/LevelBuilder.h"
 #include "gameplay/characters/CharacterSettings.h"
-#include "levels/cameras/CameraService.h"
-#include "levels/game/GameService.h"
-#include "levels/level/LevelService.h"
-#include "platform//Time.h"
-#include "platform/render/Camera.h"
+#include "platform/Time.h"
+#include "support/LevelFlow.h"
 
 #include <cmath>
 
@@ -18,18 +15,11 @@ using namespace Orvane;
 void Playthrough::SetUp()
 {
     EngineTest::SetUp();
-    GameObject& services = NewObject("Services");
-    gameService = services.AddComponent<GameSystem::GameService>();
-    levelService = services.AddComponent<LevelSystem::LevelService>();
-    services.AddComponent<CameraSystem::CameraService>();
-
-    GameObject& camera = NewObject("Main Camera");
-    camera.SetTag("MainCamera");
-    // The camera service finds the brain on the camera tagged so.
-    camera.AddComponent<Camera>();
-    camera.GetTransform().SetPosition({0, 20, -20});
-    brain = camera.AddComponent<CameraBrain>();
-    brain->defaultBlend = {Ease::InOutSine, 0.8f};
+    const LevelFlow flow = LevelFlow::Make(0.8f);
+    gameService = flow.gameService;
+    levelService = flow.levelService;
+    brain = flow.brain;
+    brain->GetGameObject().GetTransform().SetPosition({0, 20, -20});
 }
 
 void Playthrough::Load(std::string_view levelText)

@@ -145,6 +145,7 @@ TEST(Strings, CutEscapeAndClean)
     EXPECT_EQ(StringExtensions::Truncate("abcdef", 3), "abc");
     EXPECT_EQ(StringExtensions::Truncate("ab", 3), "ab");
     EXPECT_EQ(StringExtensions::Truncate("ab", -1), "");
+    EXPECT_EQ(StringExtensions::Truncate("\u00E9t\u00E9", 2), "\u00E9t");
     EXPECT_EQ(StringExtensions::RemoveFirstInstanceOfString("a-b-c", "-"), "ab-c");
     EXPECT_EQ(StringExtensions::RemoveFirstInstanceOfString("abc", "x"), "abc");
     EXPECT_EQ(StringExtensions::RemoveAllWhiteSpaces(" a\tb\r\n c\u00A0d\u3000"), "abcd");

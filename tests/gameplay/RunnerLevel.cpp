@@ -6,12 +6,9 @@
 #include "gameplay/states/FinishState.h"
 #include "gameplay/states/IdleState.h"
 #include "gameplay/track/CharacterNodeController.h"
-#include "levels/cameras/CameraService.h"
-#include "levels/game/GameService.h"
-#include "levels/level/LevelService.h"
-#include "platform//Animation.h"
+#include "platform/Animation.h"
 #include "platform/Physics.h"
-#include "platform/render/Camera.h"
+#include "support/LevelFlow.h"
 
 namespace Testing {
 
@@ -20,17 +17,10 @@ using namespace Orvane;
 void RunnerLevel::SetUp()
 {
     EngineTest::SetUp();
-    GameObject& services = NewObject("Services");
-    gameService = services.AddComponent<GameSystem::GameService>();
-    levelService = services.AddComponent<LevelSystem::LevelService>();
-    services.AddComponent<CameraSystem::CameraService>();
-
-    GameObject& camera = NewObject("Main Camera");
-    camera.SetTag("MainCamera");
-    // The camera service finds the brain on the camera tagged so.
-    camera.AddComponent<Camera>();
-    brain = camera.AddComponent<CameraBrain>();
-    brain->defaultBlend = {Ease::InOutSine, 0.5f};
+    const LevelFlow flow = LevelFlow::Make(0.5f);
+    gameService = flow.gameService;
+    levelService = flow.levelService;
+    brain = flow.brain;
 
     characterSettings = std::make_shared<CharacterSettings>();
     characterSettings->name = "CharacterSettings";

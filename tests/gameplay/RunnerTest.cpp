@@ -217,6 +217,34 @@ TEST_F(Runner, FinishLineWinsTheGameAfterTheTurnAndTheStop)
     EXPECT_EQ(levelService->CurrentLevelNumber(), 1);
 }
 
+TEST_F(Runner, AResumeHandsBackTheStateTheRunnerIsIn)
+{
+    BuildLevel();
+    StartGame();
+    const auto running = GetPlayer().CurrentState();
+    gameService->PauseGame();
+    GetPlayer().ToggleTouchEvents(false);
+    gameService->ResumeGame();
+    Advance(1);
+    EXPECT_EQ(GetPlayer().CurrentState(), running);
+    EXPECT_TRUE(GetPlayer().IsTouchBound());
+    EXPECT_EQ(Follower().FollowSpeed(), 10);
+
+    // Past the finish line the runner stays stopped and the finish camera stays on, through the win and after it.
+    NewObject("Finish").AddComponent<StateChanger>().TriggerEnter(GetPlayer());
+    Advance(0.4);
+    gameService->PauseGame();
+    Frames();
+    gameService->ResumeGame();
+    Advance(0.3);
+    EXPECT_EQ(rig->ActiveCameraIndex(), CameraFollower::FinishCamera);
+    EXPECT_EQ(Follower().FollowSpeed(), 0);
+    ASSERT_TRUE(RunUntil([&] { return State() == GameState::Won; }, 3));
+    Advance(1);
+    EXPECT_EQ(Follower().FollowSpeed(), 0);
+    EXPECT_FALSE(GetPlayer().IsTouchBound());
+}
+
 TEST_F(Runner, TheFirstResultOfALevelStands)
 {
     BuildLevel();

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -16,6 +17,21 @@ std::string Await(const CompletionSource<std::string>& answer)
     while (!answer.IsDone())
         std::this_thread::yield();
     return answer.Result();
+}
+
+/// The process's mapped memory: a thread's stack stays mapped until the thread is joined.
+long MappedKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == "VmSize:") {
+            long kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes;
+        }
+    }
+    return -1;
 }
 
 TEST(InstallationTokens, AreRandomKeptPerInstallAndReadableByTheOwnerOnly)
@@ -46,6 +62,19 @@ TEST(InstallationTokens, ARefreshMakesANewTokenThatIsKeptFromThenOn)
 
     EXPECT_NE(renewed, old);
     EXPECT_EQ(Await(tokens.RequestToken(false)), renewed);
+}
+
+TEST(InstallationTokens, AWorkerIsJoinedOnceItHasAnsweredItsRequests)
+{
+    Files::TemporaryFolder install;
+    Host::InstallationTokens tokens(install.Path() + "/installation-token");
+    const std::string token = Await(tokens.RequestToken(false));
+    const long before = MappedKilobytes();
+    ASSERT_GT(before, 0);
+    for (int request = 0; request < 64; ++request)
+        ASSERT_EQ(Await(tokens.RequestToken(false)), token);
+    // Sixty-four stacks kept would map hundreds of megabytes.
+    EXPECT_LT(MappedKilobytes() - before, 64 * 1024);
 }
 
 TEST(InstallationTokens, RequestsAtOnceAgreeOnOneTokenAndEndWithTheirService)

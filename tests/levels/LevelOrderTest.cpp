@@ -57,7 +57,8 @@ TEST_F(LevelOrder, FallsBackOnATextThatDefinesNoSet)
     const std::string invalid = "Specified string is not a valid JSON string that defines a level set. Stopping...";
     for (const auto& [text, errors] :
          {Case{"garbage", {"", invalid}}, Case{R"({"id":"A"})", {"", invalid}}, Case{"[1, 2]", {"", invalid}},
-          Case{"[]", {"Deserialized level set is null or empty! Stopping..."}}, Case{R"([{"id":"X"}])", {}},
+          Case{"[]", {"Deserialized level set is null or empty! Stopping..."}},
+          Case{"null", {"Deserialized level set is null or empty! Stopping..."}}, Case{R"([{"id":"X"}])", {}},
           Case{"", {}}}) {
         Use(text);
         EXPECT_EQ(ActiveSet(), (Strings{"B", "D"})) << text;
@@ -72,6 +73,12 @@ TEST_F(LevelOrder, FallsBackOnATextThatDefinesNoSet)
     }
 
     setup->fallbackSet->levels.clear();
+    Use("garbage");
+    EXPECT_EQ(ActiveSet(), (Strings{"A", "B", "C", "D"}));
+    EXPECT_EQ(log.TakeErrors().size(), 2u);
+
+    // A fallback whose levels have no ids has nothing to offer either.
+    setup->fallbackSet = Set("Unnamed", {""});
     Use("garbage");
     EXPECT_EQ(ActiveSet(), (Strings{"A", "B", "C", "D"}));
     EXPECT_EQ(log.TakeErrors().size(), 2u);

@@ -58,6 +58,28 @@ TEST_F(RenderData, AMeshRefusesIndicesPastItsVerticesAndShapesOfAnotherSize)
     EXPECT_EQ(mesh.Normals()[0], Back);
 }
 
+TEST_F(RenderData, AppendedPartsKeepTheirChannelsAndWidenTheBounds)
+{
+    Mesh built;
+    const auto part = Shapes::Box();
+    built.Append(*part, Compose({4, 0, 0}, NoRotation, Vector3(1)));
+    const unsigned before = built.Version();
+    built.Append(*part, Compose({-2, 1, 0}, NoRotation, Vector3{1, 3, 1}));
+    built.Append(built);
+    EXPECT_NE(built.Version(), before);
+
+    ASSERT_EQ(built.VertexCount(), 4 * part->VertexCount());
+    EXPECT_EQ(built.Normals().size(), built.Positions().size());
+    EXPECT_EQ(built.Colors().size(), built.Positions().size());
+    EXPECT_EQ(built.TriangleCount(), 4 * part->TriangleCount());
+    Mesh whole;
+    whole.SetPositions(built.Positions());
+    EXPECT_EQ(built.GetBounds().Min(), whole.GetBounds().Min());
+    EXPECT_EQ(built.GetBounds().Max(), whole.GetBounds().Max());
+    EXPECT_EQ(built.GetBounds().Min(), (Vector3{-2.5f, -0.5f, -0.5f}));
+    EXPECT_EQ(built.GetBounds().Max(), (Vector3{4.5f, 2.5f, 0.5f}));
+}
+
 TEST_F(RenderData, ASkinnedMeshsBoundsAndBonesFollowItsBones)
 {
     auto mesh = Shapes::Box(One);

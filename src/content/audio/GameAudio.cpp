@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <future>
 #include <map>
 #include <stdexcept>
 
@@ -94,25 +95,29 @@ std::vector<Synth::Voice> Voices(const Engine::Json& voices, ReadNotes readNotes
 }
 
 /// Rendering takes a while, and one description always renders the same samples: each is rendered once in the
-/// process, however often the engine starts in it.
-const std::vector<float>& Rendered(const Engine::Json& description, const std::vector<Synth::Voice>& voices, int rate,
-                                   float peak)
+/// process, however often the engine starts in it, and on a worker thread of its own, so that nothing waits for it
+/// until the clip first plays (where no thread can be had, it is rendered then).
+std::shared_future<std::vector<float>> Rendered(const Engine::Json& description, std::vector<Synth::Voice> voices,
+                                                int rate, float peak)
 {
-    static std::map<std::string, std::vector<float>, std::less<>> rendered;
+    static std::map<std::string, std::shared_future<std::vector<float>>, std::less<>> rendered;
     const std::string key = fmt::format("{}@{}/{}", description.dump(), rate, peak);
     auto found = rendered.find(key);
-    if (found == rendered.end())
-        found = rendered.emplace(key, Synth::Render(voices, rate, peak)).first;
+    if (found == rendered.end()) {
+        auto render = [voices = std::move(voices), rate, peak] { return Synth::Render(voices, rate, peak); };
+        found = rendered.emplace(key, std::async(std::launch::async | std::launch::deferred, std::move(render)).share())
+                    .first;
+    }
     return found->second;
 }
 
 std::shared_ptr<Engine::AudioClip> Clip(const std::string& name, const Engine::Json& description,
-                                        const std::vector<Synth::Voice>& voices, int rate, float peak)
+                                        std::vector<Synth::Voice> voices, int rate, float peak)
 {
     auto& clips = Bank().clips;
     if (const auto found = clips.find(name); found != clips.end())
         return found->second;
-    return clips[name] = Engine::AudioClip::Create(name, Rendered(description, voices, rate, peak), 1, rate);
+    return clips[name] = Engine::AudioClip::Create(name, Rendered(description, std::move(voices), rate, peak), 1, rate);
 }
 
 std::shared_ptr<Engine::AudioClip> TrackClip(const std::string& name, const Engine::Json& track, int rate, float peak)
@@ -124,13 +129,13 @@ std::shared_ptr<Engine::AudioClip> TrackClip(const std::string& name, const Engi
     const auto notes = [secondsPerBeat](const Engine::Json& json) {
         return TrackNotes(json.get<std::string>(), secondsPerBeat);
     };
-    const std::vector<Synth::Voice> voices = Voices(track.at("voices"), notes);
+    std::vector<Synth::Voice> voices = Voices(track.at("voices"), notes);
     // A loop whose parts end apart would leave a gap, or cut a part off, at every seam.
     for (const Synth::Voice& voice : voices) {
         if (std::abs(Synth::Length(voice) - Synth::Length(voices.front())) > 0.5f / float(rate))
             throw std::invalid_argument("its parts differ in length");
     }
-    return Clip("Music." + name, track, voices, rate, peak);
+    return Clip("Music." + name, track, std::move(voices), rate, peak);
 }
 
 } // namespace

@@ -14,11 +14,27 @@ namespace {
 
 constexpr double Tau = 2 * std::numbers::pi;
 
+/// The sine of a turn of `cycles`, to within 1e-7: the library's sine, called for every sample of every voice, was
+/// most of the time that the music took to make.
+double SineOfCycles(double cycles)
+{
+    double t = cycles - std::round(cycles);
+    // Into a quarter of a turn on either side of 0, where the series converges fast.
+    if (t > 0.25)
+        t = 0.5 - t;
+    else if (t < -0.25)
+        t = -0.5 - t;
+    const double a = Tau * t;
+    const double a2 = a * a;
+    return a *
+           (1 + a2 * (-1.0 / 6 + a2 * (1.0 / 120 + a2 * (-1.0 / 5040 + a2 * (1.0 / 362880 + a2 * (-1.0 / 39916800))))));
+}
+
 float Oscillator(Wave wave, double phase)
 {
     const double cycle = phase - std::floor(phase);
     switch (wave) {
-    case Wave::Sine: return float(std::sin(Tau * cycle));
+    case Wave::Sine: return float(SineOfCycles(cycle));
     case Wave::Triangle: return float(cycle < 0.5 ? 4 * cycle - 1 : 3 - 4 * cycle);
     case Wave::Square: return cycle < 0.5 ? 0.6f : -0.6f;
     case Wave::Saw: return float(0.8 * (2 * cycle - 1));
@@ -112,7 +128,7 @@ void RenderNote(const Voice& voice, const Note& note, int rate, std::uint32_t& n
         if (voice.wave == Wave::Noise) {
             sample = filter.Next(WhiteNoise(noise));
         } else if (voice.fmIndex > 0) {
-            sample = float(std::sin(Tau * phase + depth * std::sin(Tau * modulator)));
+            sample = float(SineOfCycles(phase + depth * SineOfCycles(modulator) / Tau));
             modulator += double(hz) * voice.fmRatio / rate;
             depth *= depthStep;
         } else {

@@ -1,6 +1,7 @@
 #include "content/levels/LevelBuilder.h"
 
 #include "content/levels/DeathCameraAim.h"
+#include "content/levels/FinishCameraAim.h"
 #include "content/levels/GroundShadows.h"
 #include "content/levels/RoadColliders.h"
 #include "content/levels/RoadMesh.h"
@@ -40,11 +41,11 @@ struct CameraPose {
 /// In the rig's index order: run, finish, start, death. The run camera keeps the runner in the lower third and looks
 /// far enough ahead that a gate's or an enemy's number reads two seconds before the runner gets there; the start
 /// camera stands close behind the runner, so that the blend to the run camera is a short pull back and never swings
-/// round through the scenery; the finish camera comes down behind the runner's shoulder, below the arch's banner, so
-/// that it passes through the arch and never through a pillar.
+/// round through the scenery; the finish camera comes down to a little above the runner's head, well back from the
+/// line, and looks at the runner (`FinishCameraAim`), who turns about to cheer under the arch's banner.
 constexpr std::array<CameraPose, 4> RigCameras{{
     {"RunCamera", {0, 7.5f, -9.5f}, {0, 0.5f, 12}, 55},
-    {"FinishCamera", {2.8f, 3.4f, -5.5f}, {0, 1.3f, 1}, 55},
+    {"FinishCamera", {0.6f, 3.6f, -8.5f}, {0, 0, 0}, 55},
     {"StartCamera", {1.2f, 3.2f, -5.5f}, {0, 1.4f, 3}, 55},
     {"DeathCamera", {0, 12, -10.5f}, {0, 0, 0}, 60},
 }};
@@ -108,6 +109,7 @@ void BuildRig(GameObject& root, GameManager& manager)
         camera.fieldOfView = pose.fieldOfView;
         rig.virtualCameras.emplace_back(camera);
     }
+    rig.virtualCameras[std::size_t(CameraFollower::FinishCamera)]->AddComponent<Content::FinishCameraAim>();
     // The death camera keeps the runner's body in view, wherever the death throws it.
     VirtualCamera& death = *rig.virtualCameras[3];
     death.AddComponent<Content::DeathCameraAim>();

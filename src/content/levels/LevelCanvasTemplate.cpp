@@ -1,5 +1,6 @@
 #include "content/levels/LevelCanvasTemplate.h"
 
+#include "content/levels/HeaderTextOnResult.h"
 #include "content/tutorials/TutorialTemplates.h"
 #include "interface/tutorials/HeaderTextTutorialPosition.h"
 #include "platform/Json.h"
@@ -17,6 +18,7 @@ Engine::Template<LevelSystem::LevelCanvasHandler> LevelCanvasTemplate()
                 root.AddComponent<Ui::Canvas>();
                 root.AddComponent<Ui::CanvasGroup>();
                 auto& handler = root.AddComponent<LevelSystem::LevelCanvasHandler>();
+                root.AddComponent<Content::HeaderTextOnResult>();
 
                 const Engine::Json& place = TutorialTuning()->at("levelHeader").at("position");
                 GameObject& marker = root.CreateChild("Header Text Position");

@@ -27,6 +27,9 @@ Engine::Template<LoadingPanel> LoadingPanelTemplate()
                 panel.loadingImage = mask.loadingImage = Picture(root, "Loading", {0.5f, 0.5f}, {0, 0}, {300, 300});
                 panel.coloredLoadingImage = mask.coloredLoadingImage =
                     Picture(root, "ColoredLoading", {0.5f, 0.5f}, {0, 0}, {300, 300});
+                // The plain image only shapes the reveal: drawn, it would cover the screen in white as it grows to
+                // forty times its size on the way out, so it stays clear and the coloured one carries the look.
+                mask.loadingImage->SetColor(Engine::Color::Clear);
                 return panel;
             }};
 }

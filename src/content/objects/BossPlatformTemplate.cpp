@@ -82,6 +82,7 @@ Template<FinishPlatform> BossPlatformTemplate(int walls)
             Parts::Trigger(entry, {width, 3, 1}, {0, 1.5f, 0});
             entry.AddComponent<PlatformEntry>().OnPlayerEntered().Subscribe(platform, &FinishPlatform::TriggerEnter);
             auto& confetti = entry.AddComponent<ArrivalConfetti>();
+            confetti.waitsForWin = true;
             for (const float side : {-1.f, 1.f}) {
                 ParticleSystem& shower = Parts::Confetti(entry.GetTransform(), "Confetti", 0.4f);
                 shower.GetTransform().SetLocalPosition({side * (width / 2 - 0.2f), 1, 1.5f});
@@ -105,8 +106,10 @@ Template<FinishPlatform> BossPlatformTemplate(int walls)
             road.AddComponent<BoxCollider>().SetSize({width, tuning.height, beyond});
             platform.roadTrans = road.GetTransform();
 
-            // Wide of the posts and pennants along the side, so that none of them comes between it and the flight.
-            GameObject& camera = root.CreateChild("Boss Follow Camera", {10, 9, tuning.bossDistance - 7});
+            // High over the middle, just behind the runner: the posts and pennants stand along the sides, below and
+            // beside the view, never between it and the flight, and the blend to it from the run camera rises between
+            // the entry's posts rather than past one of them.
+            GameObject& camera = root.CreateChild("Boss Follow Camera", {0, 12, tuning.bossDistance - 10});
             auto& follow = camera.AddComponent<VirtualCamera>();
             follow.lookAt = platform.endPoint;
             follow.fieldOfView = 55;

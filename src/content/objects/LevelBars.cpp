@@ -1,6 +1,7 @@
 #include "content/objects/LevelBars.h"
 
 #include "content/hud/LevelBarMesh.h"
+#include "content/objects/NearBarShrink.h"
 #include "content/objects/ObjectTuning.h"
 #include "content/objects/Parts.h"
 #include "gameplay/bars/EnemyProgressBar.h"
@@ -25,10 +26,17 @@ Bar& AddLevelBar(GameObject& character, float height, float scale)
     bar.maxProgressBarValue = tuning.maxProgressBarValue;
 
     GameObject& root = object.CreateChild("Root");
-    root.GetTransform().SetLocalScale(Vector3(scale));
     bar.progressBarParent = root.GetTransform();
+    // The runner's stages scale the root, so the bar's own size sits on a child of it.
+    GameObject& size = root.CreateChild("Size");
+    size.GetTransform().SetLocalScale(Vector3(scale));
+    if constexpr (std::is_same_v<Bar, EnemyProgressBar>) {
+        auto& shrink = size.AddComponent<NearBarShrink>();
+        shrink.farScale = scale;
+        shrink.nearScale = tuning.enemyNearScale;
+    }
     // The text lies on the background, so hiding the background hides the whole bar.
-    GameObject& background = Parts::Solid(root.GetTransform(), "Background",
+    GameObject& background = Parts::Solid(size.GetTransform(), "Background",
                                           LevelBarMesh(tuning.size, std::is_same_v<Bar, PlayerProgressBar>), {0, 0, 0},
                                           std::make_shared<Material>(MaterialKind::Unlit));
     bar.bg = background.GetComponent<MeshRenderer>();
@@ -40,7 +48,7 @@ Bar& AddLevelBar(GameObject& character, float height, float scale)
 
 PlayerProgressBar& AddPlayerLevelBar(GameObject& character, float height)
 {
-    return AddLevelBar<PlayerProgressBar>(character, height, 1);
+    return AddLevelBar<PlayerProgressBar>(character, height, Tuning().levelBar.playerScale);
 }
 
 EnemyProgressBar& AddEnemyLevelBar(GameObject& character, float height)

@@ -175,13 +175,21 @@ struct LevelBarTuning {
     Engine::Color color = Engine::Color::Black;
     /// An enemy's bar is larger than the runner's: it is read from far ahead.
     float enemyScale = 1;
+    /// What an enemy's bar shrinks to as the runner comes up to it.
+    float enemyNearScale = 1;
+    /// The runner's bar is read close up, just above it, and should not hide the road ahead.
+    float playerScale = 1;
 
     static constexpr auto Fields()
     {
         using Engine::Field;
-        return std::tuple{Field("size", &LevelBarTuning::size), Field("textSize", &LevelBarTuning::textSize),
+        return std::tuple{Field("size", &LevelBarTuning::size),
+                          Field("textSize", &LevelBarTuning::textSize),
                           Field("maxProgressBarValue", &LevelBarTuning::maxProgressBarValue),
-                          Field("color", &LevelBarTuning::color), Field("enemyScale", &LevelBarTuning::enemyScale)};
+                          Field("color", &LevelBarTuning::color),
+                          Field("enemyScale", &LevelBarTuning::enemyScale),
+                          Field("enemyNearScale", &LevelBarTuning::enemyNearScale),
+                          Field("playerScale", &LevelBarTuning::playerScale)};
     }
 };
 

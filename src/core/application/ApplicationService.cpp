@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/assets/Resources.h"
+#include "platform/tween/Tweens.h"
 
 namespace Orvane::ApplicationSystem {
 
@@ -9,7 +10,7 @@ void ApplicationService::Initialize()
 {
     BaseService::Initialize();
     SetFrameRate();
-    // The tween runner needs no set-up: it is made on first use and grows as tweens start.
+    Engine::Tweens::Reserve(250, 100);
     Engine::Screen::SetNeverSleeps(true);
 }
 

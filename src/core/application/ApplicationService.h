@@ -10,7 +10,7 @@ class ApplicationService final : public BaseService<ApplicationService> {
 public:
     static constexpr int ExecutionOrder = -99;
 
-    /// Sets the frame rate and keeps the screen awake.
+    /// Sets the frame rate, makes room for 250 tweens and 100 sequences, and keeps the screen awake.
     void Initialize() override;
 
     /// 60 frames a second, but 30 on a device with one core and a screen at most 600 pixels wide.

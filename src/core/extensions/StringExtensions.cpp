@@ -68,7 +68,14 @@ std::string RemoveFirstInstanceOfString(std::string_view value, std::string_view
 
 std::string Truncate(std::string_view value, int maxLength)
 {
-    return std::string(value.substr(0, std::size_t(std::max(maxLength, 0))));
+    // Counted in characters, so that a cut never splits one of several bytes.
+    std::size_t end = 0;
+    for (int kept = 0; end < value.size() && kept < maxLength; ++kept) {
+        ++end;
+        while (end < value.size() && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    return std::string(value.substr(0, end));
 }
 
 std::string RemoveAllWhiteSpaces(std::string_view str)

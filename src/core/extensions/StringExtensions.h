@@ -21,7 +21,7 @@ std::string ToColor(std::string_view str, std::string_view clr);
 
 std::string RemoveFirstInstanceOfString(std::string_view value, std::string_view removeString);
 
-/// The first `maxLength` characters (bytes), or the whole text when it is no longer; nothing for a negative length.
+/// The first `maxLength` characters, or the whole text when it is no longer; nothing for a negative length.
 std::string Truncate(std::string_view value, int maxLength);
 
 /// Removes ASCII and Unicode white space.

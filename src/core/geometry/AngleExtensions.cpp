@@ -30,9 +30,9 @@ float ToAngle360(float angle)
     return turned;
 }
 
-bool IsClockwise(float from, float to)
+bool IsClockwise(float angle1, float angle2)
 {
-    return ToAngle180(to - from) > 0;
+    return ToAngle180(angle2 - angle1) > 0;
 }
 
 Vector2 DegreeToDirection(float degrees)

@@ -11,8 +11,8 @@ namespace Orvane::FloatExtensions {
 float ToAngle180(float angle);
 /// Into 0 to 360 the same way; 0 and 360 both stay.
 float ToAngle360(float angle);
-/// Whether the turn from `from` to `to`, the shorter way, is positive.
-bool IsClockwise(float from, float to);
+/// Whether the turn from `angle1` to `angle2`, the shorter way, is positive.
+bool IsClockwise(float angle1, float angle2);
 /// (cos, sin).
 Vector2 DegreeToDirection(float degrees);
 

@@ -38,10 +38,10 @@ Bounds GetVisibleBounds(const GameObject& object)
     return BoundsOf(object, true);
 }
 
-void ScaleToBounds(GameObject& object, const Bounds& target)
+void ScaleToBounds(GameObject& object, const Bounds& targetBounds)
 {
     const Vector3 visible = GetVisibleBounds(object).Size();
-    const Vector3 room = target.Size();
+    const Vector3 room = targetBounds.Size();
     float ratio = std::numeric_limits<float>::infinity();
     for (int axis = 0; axis < 3; ++axis) {
         if (visible[axis] > 0)

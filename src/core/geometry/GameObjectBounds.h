@@ -13,7 +13,7 @@ Bounds GetBounds(const GameObject& object);
 Bounds GetVisibleBounds(const GameObject& object);
 /// Scales the object so that its visible bounds fit inside the target's size. An axis with nothing visible along it
 /// sets no limit; an object with nothing visible stays as it is.
-void ScaleToBounds(GameObject& object, const Bounds& target);
+void ScaleToBounds(GameObject& object, const Bounds& targetBounds);
 
 /// Whether the object belongs to no scene of the build.
 bool IsPrefab(const GameObject& object);

@@ -89,6 +89,8 @@ public:
     static std::string SaveFileName() { return "Save"; }
     static std::string SaveExtension() { return ".dat"; }
     static std::string SaveFullPath();
+    /// The form of the file's text.
+    static constexpr std::string_view DataFormat() { return "JSON"; }
 
 private:
     /// The store, read first when it is not loaded yet.

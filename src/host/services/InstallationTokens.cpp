@@ -33,27 +33,60 @@ std::string NewToken()
 
 InstallationTokens::~InstallationTokens()
 {
-    const std::lock_guard lock(_workersLock);
-    _workers.clear();
+    std::thread worker;
+    {
+        const std::lock_guard lock(_lock);
+        worker = std::move(_worker);
+    }
+    // The worker answers what is queued before it ends.
+    if (worker.joinable())
+        worker.join();
 }
 
 CompletionSource<std::string> InstallationTokens::RequestToken(bool forceRefresh)
 {
     CompletionSource<std::string> answer;
-    const std::lock_guard lock(_workersLock);
-    _workers.emplace_back([this, answer, forceRefresh] {
+    const std::lock_guard lock(_lock);
+    _requests.push_back({answer, forceRefresh});
+    if (!_isServing) {
+        // A worker that has stopped serving has no more to do than return, so joining it here is brief.
+        if (_worker.joinable())
+            _worker.join();
         try {
-            answer.SetResult(Token(forceRefresh));
+            // It waits for the lock until the flag is set.
+            _worker = std::thread([this] { Serve(); });
+            _isServing = true;
         } catch (...) {
+            _requests.pop_back();
             answer.SetError(std::current_exception());
         }
-    });
+    }
     return answer;
+}
+
+void InstallationTokens::Serve()
+{
+    while (true) {
+        Request request;
+        {
+            const std::lock_guard lock(_lock);
+            if (_requests.empty()) {
+                _isServing = false;
+                return;
+            }
+            request = std::move(_requests.front());
+            _requests.pop_front();
+        }
+        try {
+            request.answer.SetResult(Token(request.forceRefresh));
+        } catch (...) {
+            request.answer.SetError(std::current_exception());
+        }
+    }
 }
 
 std::string InstallationTokens::Token(bool forceRefresh)
 {
-    const std::lock_guard lock(_fileLock);
     if (!forceRefresh && Files::Exists(_path)) {
         std::string kept = Files::Read(_path);
         if (IsToken(kept))

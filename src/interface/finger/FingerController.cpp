@@ -212,26 +212,25 @@ void FingerController::PressHand()
 
 void FingerController::ReleaseHand()
 {
-    Engine::Tweens::Kill(*this);
-    if (!HasImages())
-        return;
-    Engine::Sequence(*this)
-        .Append(ScaleTo(*handImage, Scale(), PressSeconds))
-        .Join(ScaleTo(*shadowImage, Scale(), PressSeconds))
-        .SetId(*this);
+    ReleaseSequence();
 }
 
 void FingerController::HideHand()
 {
+    if (const std::optional<Engine::Sequence> release = ReleaseSequence())
+        release->Append(FadeTo(*handImage, 0, FadeSeconds)).Join(FadeTo(*shadowImage, 0, FadeSeconds));
+}
+
+std::optional<Engine::Sequence> FingerController::ReleaseSequence()
+{
     Engine::Tweens::Kill(*this);
     if (!HasImages())
-        return;
-    Engine::Sequence(*this)
-        .Append(ScaleTo(*handImage, Scale(), PressSeconds))
-        .Join(ScaleTo(*shadowImage, Scale(), PressSeconds))
-        .Append(FadeTo(*handImage, 0, FadeSeconds))
-        .Join(FadeTo(*shadowImage, 0, FadeSeconds))
-        .SetId(*this);
+        return std::nullopt;
+    const Engine::Sequence release = Engine::Sequence(*this)
+                                         .Append(ScaleTo(*handImage, Scale(), PressSeconds))
+                                         .Join(ScaleTo(*shadowImage, Scale(), PressSeconds));
+    release.SetId(*this);
+    return release;
 }
 
 Engine::Tween FingerController::FadeTo(Engine::Ui::Image& image, float alpha, float seconds)

@@ -7,9 +7,11 @@
 
 #include "core/utilities/SingletonMonobehavior.h"
 #include "platform/Ui.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -55,7 +57,10 @@ private:
     void ShowHand();
     void PressHand();
     void ReleaseHand();
+    /// The release, and a fade out after it.
     void HideHand();
+    /// The hand and its shadow scaling back up; none without pictures.
+    std::optional<Engine::Sequence> ReleaseSequence();
     /// Tweens that carry the overlay as their id.
     Engine::Tween FadeTo(Engine::Ui::Image& image, float alpha, float seconds);
     Engine::Tween ScaleTo(Engine::Ui::Image& image, float scale, float seconds);

@@ -170,6 +170,26 @@ void BaseHandTutorial::SetHandAlpha(float hand, float shadow)
         shadowImage->SetColor(ColorExtensions::ChangeAlpha(shadowImage->GetColor(), shadow));
 }
 
+void BaseHandTutorial::AppendPressStart(const Sequence& gesture, bool isFirst, Vector2 next)
+{
+    if (!isFirst)
+        gesture.Append(MoveTo(next, delayBetweenLoops));
+    if (repeatType == RepeatType::PingPong) {
+        SetHandAlpha(1, 0.25f);
+    } else {
+        gesture.Append(FadeImage(*handImage, 1, 0.15f));
+        gesture.Join(FadeImage(*shadowImage, 0.25f, 0.15f));
+    }
+}
+
+void BaseHandTutorial::AppendPressEnd(const Sequence& gesture)
+{
+    if (repeatType == RepeatType::Restart) {
+        gesture.Append(FadeImage(*handImage, 0, 0.15f));
+        gesture.Join(FadeImage(*shadowImage, 0, 0.15f));
+    }
+}
+
 Tween BaseHandTutorial::FadeImage(Ui::Image& image, float alpha, float seconds)
 {
     return Tweens::Property(image, &Ui::Graphic::Alpha, &Ui::Graphic::SetAlpha, alpha, seconds);

@@ -9,6 +9,7 @@
 #include "interface/tutorials/RepeatType.h"
 #include "platform/Math.h"
 #include "platform/Pool.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 
 #include <string>
@@ -99,6 +100,11 @@ protected:
     /// A tween of the anchored position of the tutorial's own rectangle.
     Engine::Tween MoveTo(Engine::Vector2 position, float seconds);
     static Engine::Tween MoveShadow(Engine::Ui::Image& shadow, Engine::Vector2 position, float seconds);
+    /// A press's first steps: the move to its place on every pass but the first, then the hand shown, at once when it
+    /// stays between passes.
+    void AppendPressStart(const Engine::Sequence& gesture, bool isFirst, Engine::Vector2 next);
+    /// A press's last step: the hand fading out when each pass starts over.
+    void AppendPressEnd(const Engine::Sequence& gesture);
     /// Whether the bubble's steps can run.
     bool HasBubble() const;
 

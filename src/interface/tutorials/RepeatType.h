@@ -11,7 +11,4 @@ enum class RepeatType {
     Restart = 1,
 };
 
-/// The kinds of gesture; nothing reads it.
-enum class TutorialType { Tap = 1, EightMove = 2, SlideToStart = 3, Swipe = 4, TapRandomPosition = 5 };
-
 } // namespace Orvane::TutorialSystem

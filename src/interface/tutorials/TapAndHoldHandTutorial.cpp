@@ -39,14 +39,7 @@ void TapAndHoldHandTutorial::PlayHandAnimation(bool isFirst)
 
     const Sequence gesture(*this);
     gesture.SetId(*handContainer);
-    if (!isFirst)
-        gesture.Append(MoveTo(next, delayBetweenLoops));
-    if (repeatType == RepeatType::PingPong) {
-        SetHandAlpha(1, 0.25f);
-    } else {
-        gesture.Append(FadeImage(*handImage, 1, 0.15f));
-        gesture.Join(FadeImage(*shadowImage, 0.25f, 0.15f));
-    }
+    AppendPressStart(gesture, isFirst, next);
     gesture.Append(Tweens::Scale(hand, Vector3(0.8f * scale), 0.25f));
     gesture.Join(Tweens::Scale(shadow, Vector3(0.8f * scale), 0.25f));
     gesture.Join(MoveShadow(*shadowImage, {-5, -5}, 0.25f));
@@ -58,10 +51,7 @@ void TapAndHoldHandTutorial::PlayHandAnimation(bool isFirst)
     gesture.Join(Tweens::Scale(shadow, Vector3(scale), 0.25f));
     gesture.Join(growCircle({0, 0}, 0.25f));
     gesture.Join(MoveShadow(*shadowImage, {-10, -10}, 0.25f));
-    if (repeatType == RepeatType::Restart) {
-        gesture.Append(FadeImage(*handImage, 0, 0.15f));
-        gesture.Join(FadeImage(*shadowImage, 0, 0.15f));
-    }
+    AppendPressEnd(gesture);
     gesture.OnComplete(*this, [this] { PlayHandAnimation(false); });
 }
 

@@ -30,22 +30,12 @@ void TapHandTutorial::PlayHandAnimation(bool isFirst)
 
     const Sequence gesture(*this);
     gesture.SetId(*handContainer);
-    if (!isFirst)
-        gesture.Append(MoveTo(next, delayBetweenLoops));
-    if (repeatType == RepeatType::PingPong) {
-        SetHandAlpha(1, 0.25f);
-    } else {
-        gesture.Append(FadeImage(*handImage, 1, 0.15f));
-        gesture.Join(FadeImage(*shadowImage, 0.25f, 0.15f));
-    }
+    AppendPressStart(gesture, isFirst, next);
     gesture.Append(Tweens::Scale(container, Vector3(0.8f * scale), duration).SetEase(ease));
     gesture.Join(MoveShadow(*shadowImage, {-5, -5}, 0.25f));
     gesture.Append(Tweens::Scale(container, Vector3(scale), duration).SetEase(ease));
     gesture.Join(MoveShadow(*shadowImage, {-10, -10}, 0.25f));
-    if (repeatType == RepeatType::Restart) {
-        gesture.Append(FadeImage(*handImage, 0, 0.15f));
-        gesture.Join(FadeImage(*shadowImage, 0, 0.15f));
-    }
+    AppendPressEnd(gesture);
     gesture.OnComplete(*this, [this] { PlayHandAnimation(false); });
 }
 

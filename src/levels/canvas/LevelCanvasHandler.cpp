@@ -5,6 +5,7 @@
 #include "interface/tutorials/TutorialService.h"
 #include "levels/game/GameService.h"
 #include "levels/handlers/ILevelHandler.h"
+#include "levels/handlers/IMiniGameHandler.h"
 #include "levels/handlers/MiniGameBase.h"
 #include "levels/level/LevelBase.h"
 #include "platform/Tween.h"

@@ -6,6 +6,7 @@
 
 #include "levels/game/GameState.h"
 #include "levels/handlers/ILevelHandler.h"
+#include "levels/handlers/IMiniGameHandler.h"
 #include "platform/scene/Component.h"
 
 #include <optional>

@@ -4,6 +4,7 @@
 /// once, and switches its own virtual camera and component with its play.
 
 #include "levels/handlers/ILevelHandler.h"
+#include "levels/handlers/IMiniGameHandler.h"
 #include "platform/scene/Component.h"
 
 #include <optional>

@@ -125,6 +125,9 @@ std::vector<std::shared_ptr<LevelBase>> LevelsInOrder(const std::vector<LevelSet
 std::vector<LevelSet::IDContainer> ParseLevelOrder(std::string_view json)
 {
     const Engine::Json parsed = Engine::ParseJson(json);
+    // A null list is an empty one: there is nothing in it to play.
+    if (parsed.is_null())
+        return {};
     if (!parsed.is_array())
         throw Engine::JsonError("A level order is a list of objects, not " + std::string(parsed.type_name()));
     std::vector<LevelSet::IDContainer> order;

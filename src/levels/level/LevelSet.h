@@ -61,8 +61,8 @@ private:
 std::vector<std::shared_ptr<LevelBase>> LevelsInOrder(const std::vector<LevelSet::IDContainer>& order,
                                                       const LevelSet::Dictionary& dictionary);
 
-/// Parses a level-order text. A text that is not JSON, or not a list of objects, throws `Engine::JsonError`. An element
-/// without a text "id" gets an empty one.
+/// Parses a level-order text. A text that is not JSON, or not a list of objects, throws `Engine::JsonError`; "null" is
+/// an empty list. An element without a text "id" gets an empty one.
 std::vector<LevelSet::IDContainer> ParseLevelOrder(std::string_view json);
 
 } // namespace Orvane::LevelSystem

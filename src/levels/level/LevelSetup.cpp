@@ -6,6 +6,17 @@
 
 namespace Orvane::LevelSystem {
 
+namespace {
+
+/// A set whose levels all lack an id, or are missing, has a dictionary without entries: nothing to play.
+bool HasEntries(const std::shared_ptr<LevelSet>& set)
+{
+    const LevelSet::Dictionary* dictionary = set ? set->levelDictionary() : nullptr;
+    return dictionary && !dictionary->empty();
+}
+
+} // namespace
+
 bool LevelSetup::ForcePoolSet() const
 {
     return SaveSystem::SaveService::Get<bool>(ForcePoolSetKey, false);
@@ -17,11 +28,11 @@ std::shared_ptr<LevelSet> LevelSetup::Set()
         return poolSet;
     if (!_generatedSet)
         _generatedSet = GenerateLevelSet(poolSet, _levelSetupJson);
-    if (_generatedSet && _generatedSet->levelDictionary())
+    if (HasEntries(_generatedSet))
         return _generatedSet;
     if (!fallbackSet)
         return poolSet;
-    return fallbackSet->levelDictionary() ? fallbackSet : poolSet;
+    return HasEntries(fallbackSet) ? fallbackSet : poolSet;
 }
 
 std::shared_ptr<LevelSet> LevelSetup::GenerateLevelSet(const std::shared_ptr<LevelSet>& levelSetToUse,

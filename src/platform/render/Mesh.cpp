@@ -10,18 +10,22 @@ namespace Engine {
 void Mesh::SetPositions(std::vector<Vector3> positions)
 {
     _positions = std::move(positions);
-    if (_positions.empty()) {
-        _bounds = {};
-    } else {
-        Vector3 min = _positions.front();
-        Vector3 max = min;
-        for (const Vector3& p : _positions) {
-            min = glm::min(min, p);
-            max = glm::max(max, p);
-        }
-        _bounds = Bounds::FromCorners(min, max);
-    }
+    _bounds = {};
+    Enclose(0);
     Changed();
+}
+
+void Mesh::Enclose(std::size_t first)
+{
+    if (first >= _positions.size())
+        return;
+    if (first == 0)
+        _lowest = _highest = _positions.front();
+    for (std::size_t i = first; i < _positions.size(); ++i) {
+        _lowest = glm::min(_lowest, _positions[i]);
+        _highest = glm::max(_highest, _positions[i]);
+    }
+    _bounds = Bounds::FromCorners(_lowest, _highest);
 }
 
 void Mesh::SetNormals(std::vector<Vector3> normals)
@@ -112,6 +116,11 @@ void Mesh::Append(const Mesh& other, const Matrix4& placement)
 {
     if (!_blendShapes.empty() || !other._blendShapes.empty() || IsSkinned() || other.IsSkinned())
         throw std::logic_error("Only plain meshes can be put together");
+    if (&other == this) {
+        const Mesh copy = other;
+        Append(copy, placement);
+        return;
+    }
     const auto base = std::uint32_t(_positions.size());
     const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(placement)));
     // Fill the optional channels of either side so that they stay one per vertex.
@@ -121,9 +130,9 @@ void Mesh::Append(const Mesh& other, const Matrix4& placement)
     };
     const bool hasColors = !_colors.empty() || !other._colors.empty();
     const bool hasUvs = !_uvs.empty() || !other._uvs.empty();
-    std::vector<Vector3> positions = _positions;
+    // In place: a shape built of many parts would otherwise copy what it has at every part.
     for (const Vector3& p : other._positions)
-        positions.push_back(TransformPoint(placement, p));
+        _positions.push_back(TransformPoint(placement, p));
     pad(_normals, base, Up);
     for (std::size_t i = 0; i < other._positions.size(); ++i)
         _normals.push_back(i < other._normals.size() ? Normalized(turn * other._normals[i]) : Up);
@@ -139,7 +148,8 @@ void Mesh::Append(const Mesh& other, const Matrix4& placement)
     }
     for (std::uint32_t index : other._indices)
         _indices.push_back(base + index);
-    SetPositions(std::move(positions));
+    Enclose(base);
+    Changed();
 }
 
 } // namespace Engine

@@ -75,6 +75,8 @@ public:
 
 private:
     void Changed() { ++_version; }
+    /// Widens the bounds over the positions from `first` on.
+    void Enclose(std::size_t first);
 
     std::vector<Vector3> _positions;
     std::vector<Vector3> _normals;
@@ -85,6 +87,9 @@ private:
     std::vector<Matrix4> _bindPoses;
     std::vector<BlendShape> _blendShapes;
     Bounds _bounds;
+    /// The corners of the bounds, exactly as the positions give them, so that appending widens them alone.
+    Vector3 _lowest{0};
+    Vector3 _highest{0};
     unsigned _version = 1;
 };
 
