@@ -24,6 +24,9 @@ enum ObjectKind { ColliderObject = 1, BodyObject = 2 };
 // Bullet multiplies the friction of the two sides; this gives 0.6 between two ordinary colliders.
 constexpr float Friction = 0.775f;
 
+// A sync walks all the colliders rather than the moved ones when more than one in this many has moved.
+constexpr std::size_t MovedShareOfWalk = 4;
+
 // A ray is cut at this length, so that an endless one keeps its precision.
 constexpr float MaxRayLength = 10000;
 
@@ -109,10 +112,14 @@ PhysicsWorld::~PhysicsWorld()
 {
     for (Joint* joint : Roster<Joint>::Members())
         joint->_proxy = nullptr;
-    for (RigidBody* body : Roster<RigidBody>::Members())
+    for (RigidBody* body : Roster<RigidBody>::Members()) {
+        body->GetTransform().Unwatch();
         body->_proxy = nullptr;
-    for (Collider* collider : Roster<Collider>::Members())
+    }
+    for (Collider* collider : Roster<Collider>::Members()) {
+        collider->GetTransform().Unwatch();
         collider->_proxy = nullptr;
+    }
     for (auto& [joint, proxy] : _joints) {
         if (proxy->constraint)
             _world->removeConstraint(proxy->constraint.get());
@@ -130,9 +137,11 @@ void PhysicsWorld::Add(Collider& collider)
     auto proxy = std::make_unique<ColliderProxy>();
     proxy->collider = &collider;
     collider._proxy = proxy.get();
+    Watch(collider.GetTransform(), proxy.get(), nullptr);
     _colliders[&collider] = std::move(proxy);
     Roster<Collider>::Join(collider);
     _isStructureStale = true;
+    _isChanged = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider)
@@ -141,8 +150,10 @@ void PhysicsWorld::Remove(Collider& collider)
     if (!proxy)
         return;
     Detach(*proxy);
+    Unwatch(collider.GetTransform(), proxy, nullptr);
     Roster<Collider>::Leave(collider);
     collider._proxy = nullptr;
+    _isChanged = true;
     _colliders.erase(&collider);
     _contacts.Drop(collider);
 }
@@ -154,9 +165,11 @@ void PhysicsWorld::Add(RigidBody& body)
     auto proxy = std::make_unique<BodyProxy>();
     proxy->body = &body;
     body._proxy = proxy.get();
+    Watch(body.GetTransform(), nullptr, proxy.get());
     _bodies[&body] = std::move(proxy);
     Roster<RigidBody>::Join(body);
     _isStructureStale = true;
+    _isChanged = true;
 }
 
 void PhysicsWorld::Remove(RigidBody& body)
@@ -182,10 +195,12 @@ void PhysicsWorld::Remove(RigidBody& body)
         }
         _world->removeRigidBody(proxy->rigid.get());
     }
+    Unwatch(body.GetTransform(), nullptr, proxy);
     Roster<RigidBody>::Leave(body);
     body._proxy = nullptr;
     _bodies.erase(&body);
     _isStructureStale = true;
+    _isChanged = true;
 }
 
 void PhysicsWorld::Add(Joint& joint)
@@ -197,6 +212,7 @@ void PhysicsWorld::Add(Joint& joint)
     joint._proxy = proxy.get();
     _joints[&joint] = std::move(proxy);
     Roster<Joint>::Join(joint);
+    _isChanged = true;
 }
 
 void PhysicsWorld::Remove(Joint& joint)
@@ -209,18 +225,45 @@ void PhysicsWorld::Remove(Joint& joint)
     Roster<Joint>::Leave(joint);
     joint._proxy = nullptr;
     _joints.erase(&joint);
+    _isChanged = true;
+}
+
+void PhysicsWorld::Watch(Transform& transform, ColliderProxy* collider, BodyProxy* body)
+{
+    Detail::Watched& watched = _watched[&transform];
+    if (collider)
+        watched.colliders.push_back(collider);
+    if (body)
+        watched.bodies.push_back(body);
+    transform.Watch();
+}
+
+void PhysicsWorld::Unwatch(Transform& transform, ColliderProxy* collider, BodyProxy* body)
+{
+    const auto found = _watched.find(&transform);
+    if (found == _watched.end())
+        return;
+    std::erase(found->second.colliders, collider);
+    std::erase(found->second.bodies, body);
+    if (found->second.colliders.empty() && found->second.bodies.empty())
+        _watched.erase(found);
+    transform.Unwatch();
 }
 
 void PhysicsWorld::ChangeShape(Collider& collider)
 {
-    if (collider._proxy)
+    if (collider._proxy) {
         collider._proxy->isPlaced = false;
+        _isChanged = true;
+    }
 }
 
 void PhysicsWorld::ChangeBody(RigidBody& body)
 {
-    if (body._proxy)
+    if (body._proxy) {
         body._proxy->isFlagStale = true;
+        _isChanged = true;
+    }
 }
 
 void PhysicsWorld::ChangeJoint(Joint& joint, bool reframe)
@@ -228,6 +271,7 @@ void PhysicsWorld::ChangeJoint(Joint& joint, bool reframe)
     if (JointProxy* proxy = joint._proxy) {
         proxy->isStale = true;
         proxy->isFramed = proxy->isFramed && !reframe;
+        _isChanged = true;
     }
 }
 
@@ -255,6 +299,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore)
     set(layer1, layer2);
     set(layer2, layer1);
     _isFilterStale = true;
+    _isChanged = true;
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const
@@ -376,6 +421,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy)
     const btTransform pose = ToBullet(ShapePose(collider));
 
     if (isRebuilt) {
+        _isRebuilt = true;
         Detach(proxy);
         proxy.shape = collider.Shape();
         proxy.scale = scale;
@@ -626,6 +672,19 @@ void PhysicsWorld::SyncJoint(JointProxy& proxy)
 
 void PhysicsWorld::Sync()
 {
+    const std::size_t moved = Transform::Moved().size();
+    // Finding the moved ones and putting them in order costs more, each, than a look at one in a walk of them all.
+    if (_isChanged || _layerChanges != GameObject::LayerChanges() ||
+        moved * MovedShareOfWalk > Roster<Collider>::Members().size())
+        SyncAll();
+    else if (moved > 0)
+        SyncMoved();
+}
+
+void PhysicsWorld::SyncAll()
+{
+    // Every transform is read here, so none has moved since.
+    Transform::ClearMoved();
     for (Collider* collider : Roster<Collider>::Members())
         SyncCollider(*collider->_proxy);
     for (RigidBody* body : Roster<RigidBody>::Members())
@@ -638,6 +697,41 @@ void PhysicsWorld::Sync()
         SyncJoint(*joint->_proxy);
     _isStructureStale = false;
     _isFilterStale = false;
+    _isChanged = false;
+    _layerChanges = GameObject::LayerChanges();
+}
+
+void PhysicsWorld::SyncMoved()
+{
+    _movedColliders.clear();
+    _movedBodies.clear();
+    for (const Transform* transform : Transform::Moved()) {
+        const auto found = _watched.find(transform);
+        if (found == _watched.end())
+            continue;
+        _movedColliders.insert(_movedColliders.end(), found->second.colliders.begin(), found->second.colliders.end());
+        _movedBodies.insert(_movedBodies.end(), found->second.bodies.begin(), found->second.bodies.end());
+    }
+    Transform::ClearMoved();
+    // In the rosters' order, as a whole sync goes, so that Bullet sees the same changes in the same order.
+    std::sort(_movedColliders.begin(), _movedColliders.end(), [](const ColliderProxy* a, const ColliderProxy* b) {
+        return a->collider->InstanceID() < b->collider->InstanceID();
+    });
+    std::sort(_movedBodies.begin(), _movedBodies.end(),
+              [](const BodyProxy* a, const BodyProxy* b) { return a->body->InstanceID() < b->body->InstanceID(); });
+    _isRebuilt = false;
+    for (ColliderProxy* collider : _movedColliders)
+        SyncCollider(*collider);
+    if (!_isRebuilt) {
+        for (BodyProxy* body : _movedBodies)
+            SyncBody(*body);
+        return;
+    }
+    // A collider that was rebuilt (its scale changed) leaves its bodies to be rebuilt, and their joints to join anew.
+    for (RigidBody* body : Roster<RigidBody>::Members())
+        SyncBody(*body->_proxy);
+    for (Joint* joint : Roster<Joint>::Members())
+        SyncJoint(*joint->_proxy);
 }
 
 // The fixed step

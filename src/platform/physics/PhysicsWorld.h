@@ -75,6 +75,12 @@ struct JointProxy {
     bool isStale = true;
 };
 
+/// The proxies that mirror one transform.
+struct Watched {
+    std::vector<ColliderProxy*> colliders;
+    std::vector<BodyProxy*> bodies;
+};
+
 } // namespace Detail
 
 /// The running engine's physics: keeps Bullet in step with the components, runs the fixed steps and reports the
@@ -94,13 +100,18 @@ public:
     void Remove(Joint& joint);
 
     /// Something that decides which colliders belong to which body has changed.
-    void Restructure() { _isStructureStale = true; }
+    void Restructure()
+    {
+        _isStructureStale = true;
+        _isChanged = true;
+    }
     void ChangeShape(Collider& collider);
     void ChangeBody(RigidBody& body);
     /// A joint that is `reframe`d joins its bodies anew in the pose they have now.
     void ChangeJoint(Joint& joint, bool reframe);
 
-    /// Brings Bullet up to date with the components.
+    /// Brings Bullet up to date with the components. When only transforms have moved since the last time, it looks
+    /// at theirs alone.
     void Sync();
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask);
 
@@ -114,6 +125,10 @@ public:
 
 private:
     void Step();
+    void SyncAll();
+    void SyncMoved();
+    void Watch(Transform& transform, Detail::ColliderProxy* collider, Detail::BodyProxy* body);
+    void Unwatch(Transform& transform, Detail::ColliderProxy* collider, Detail::BodyProxy* body);
     void SyncCollider(Detail::ColliderProxy& proxy);
     void SyncBody(Detail::BodyProxy& proxy);
     void SyncJoint(Detail::JointProxy& proxy);
@@ -151,11 +166,21 @@ private:
     std::unordered_map<const RigidBody*, std::unique_ptr<Detail::BodyProxy>> _bodies;
     std::unordered_map<const Joint*, std::unique_ptr<Detail::JointProxy>> _joints;
 
+    std::unordered_map<const Transform*, Detail::Watched> _watched;
+    // Kept from one sync to the next, so that a sync allocates nothing.
+    std::vector<Detail::ColliderProxy*> _movedColliders;
+    std::vector<Detail::BodyProxy*> _movedBodies;
+
     std::array<LayerMask, 32> _collides;
     TriggerContacts _contacts;
     std::array<int, 32> _triggersOnLayer{};
     bool _isStructureStale = true;
     bool _isFilterStale = false;
+    /// Something other than a transform has changed since the last sync: it must look at everything.
+    bool _isChanged = true;
+    /// A collider was rebuilt in this sync, which its bodies and joints must follow.
+    bool _isRebuilt = false;
+    unsigned _layerChanges = 0;
 };
 
 } // namespace Engine

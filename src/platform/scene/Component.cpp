@@ -6,6 +6,16 @@
 
 namespace Engine {
 
+namespace {
+
+struct WithAField final : Component {
+    int field = 0;
+};
+
+} // namespace
+
+static_assert(sizeof(WithAField) <= 48, "A component with a field of its own outgrows a piece of 48 bytes");
+
 void* Component::operator new(std::size_t size)
 {
     return PieceArena::Components().Allocate(size);

@@ -100,15 +100,17 @@ private:
     friend class GameObject;
     friend class World;
 
-    bool _isEnabled = true;
-    bool _isWired = false;
-    bool _isAwake = false;
-    bool _isLive = false;
-    bool _hasStarted = false;
-    bool _isDying = false;
+    // Laid out to fill the base's last bytes and leave room at the end, so that a component with a field or two of
+    // its own takes a piece of 48 bytes: a frame walks them all, and the fewer cache lines they cover the better.
     unsigned _routineEpoch = 0;
     GameObject* _gameObject = nullptr;
     const ComponentType* _type = nullptr;
+    bool _isEnabled : 1 = true;
+    bool _isWired : 1 = false;
+    bool _isAwake : 1 = false;
+    bool _isLive : 1 = false;
+    bool _hasStarted : 1 = false;
+    bool _isDying : 1 = false;
 };
 
 /// Destroys the component alone, at the end of the frame or at once.

@@ -5,6 +5,12 @@
 
 namespace Engine {
 
+namespace {
+
+unsigned layerChanges = 0;
+
+} // namespace
+
 GameObject::GameObject(std::string name, Scene& scene, Transform* parent) : _name(std::move(name)), _scene(&scene)
 {
     _transform._gameObject = this;
@@ -19,6 +25,19 @@ GameObject::GameObject(std::string name, Scene& scene, Transform* parent) : _nam
 }
 
 GameObject::~GameObject() = default;
+
+void GameObject::SetLayer(int layer)
+{
+    if (layer == _layer)
+        return;
+    _layer = layer;
+    ++layerChanges;
+}
+
+unsigned GameObject::LayerChanges()
+{
+    return layerChanges;
+}
 
 GameObject& GameObject::CreateChild(std::string name, Vector3 localPosition)
 {

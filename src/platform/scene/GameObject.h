@@ -34,7 +34,9 @@ public:
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer);
+    /// Rises whenever an object's layer changes, so that what mirrors the layers can tell when to look again.
+    static unsigned LayerChanges();
 
     Transform& GetTransform() const { return _transform; }
     Scene& GetScene() const { return *_scene; }

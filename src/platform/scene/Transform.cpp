@@ -18,11 +18,67 @@ Vector3 SafeDivide(Vector3 value, Vector3 divisor)
             divisor.z != 0 ? value.z / divisor.z : 0};
 }
 
+std::vector<Transform*>& MovedList()
+{
+    static std::vector<Transform*> moved;
+    return moved;
+}
+
 } // namespace
+
+Transform::~Transform()
+{
+    UnlistMoved();
+}
+
+void Transform::Watch()
+{
+    if (_watchers++ == 0)
+        ListMoved();
+}
+
+void Transform::Unwatch()
+{
+    if (_watchers > 0 && --_watchers == 0)
+        UnlistMoved();
+}
+
+const std::vector<Transform*>& Transform::Moved()
+{
+    return MovedList();
+}
+
+void Transform::ClearMoved()
+{
+    for (Transform* transform : MovedList())
+        transform->_movedSlot = -1;
+    MovedList().clear();
+}
+
+void Transform::ListMoved()
+{
+    if (_movedSlot >= 0)
+        return;
+    _movedSlot = int(MovedList().size());
+    MovedList().push_back(this);
+}
+
+void Transform::UnlistMoved()
+{
+    if (_movedSlot < 0)
+        return;
+    std::vector<Transform*>& moved = MovedList();
+    moved[std::size_t(_movedSlot)] = moved.back();
+    moved[std::size_t(_movedSlot)]->_movedSlot = _movedSlot;
+    moved.pop_back();
+    _movedSlot = -1;
+}
 
 void Transform::MarkStale()
 {
     _isStale = true;
+    if (_watchers > 0)
+        ListMoved();
     for (Transform* child : _children) {
         if (!child->_isStale)
             child->MarkStale();

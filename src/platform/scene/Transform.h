@@ -9,8 +9,13 @@ namespace Engine {
 enum class Keep { WorldPlacement, LocalPlacement };
 
 /// An object's place in the hierarchy and in space. World values are worked out when they are asked for.
-class Transform final : public Component {
+class alignas(64) Transform final : public Component {
 public:
+    Transform() = default;
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+    ~Transform() override;
+
     Vector3 LocalPosition() const { return _localPosition; }
     Quaternion LocalRotation() const { return _localRotation; }
     Vector3 LocalEulerAngles() const { return Engine::EulerAngles(_localRotation); }
@@ -45,6 +50,14 @@ public:
     /// Differs from its last reading whenever the world placement may have changed: a key for caches.
     unsigned WorldVersion() const { return Placed()._worldVersion; }
 
+    /// A system that mirrors where transforms are (the physics) watches the ones it mirrors, so that it need only
+    /// look at those in `Moved()`: each watched transform whose world placement may have changed since the last
+    /// `ClearMoved`, once, and one that has just begun to be watched. Watches are counted.
+    void Watch();
+    void Unwatch();
+    static const std::vector<Transform*>& Moved();
+    static void ClearMoved();
+
     Transform* Parent() const { return _parent; }
     Transform& Root();
     /// Not to be walked while children come or go.
@@ -77,17 +90,21 @@ private:
 
     void MarkStale();
     void Place() const;
+    void ListMoved();
+    void UnlistMoved();
     std::vector<Transform*>& Siblings();
     /// Leaves its parent, or its scene's roots.
     void Detach();
     void MoveToScene(Scene& scene);
 
+    // What a tween's step reads and writes comes first, on one cache line with the end of the component's fields.
     mutable bool _isStale = true; ///< The children of a stale transform are stale too.
     Vector3 _localPosition = Zero;
+    Transform* _parent = nullptr;
     Quaternion _localRotation = NoRotation;
     Vector3 _localScale = One;
-
-    Transform* _parent = nullptr;
+    int _watchers = 0;
+    int _movedSlot = -1; ///< Its place in `Moved()`, if it is there.
     std::vector<Transform*> _children;
 
     mutable unsigned _worldVersion = 0;

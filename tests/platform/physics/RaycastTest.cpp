@@ -1,5 +1,8 @@
 #include "PhysicsHelpers.h"
 
+#include <functional>
+#include <vector>
+
 namespace Testing {
 namespace {
 
@@ -54,6 +57,68 @@ TEST_F(Raycasts, SeeCollidersWhereTheirTransformsAreNow)
     const auto hit = Physics::Raycast({0, 0, 0}, Forward, 100, MaskOf(0));
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 7.5f, 1e-3f);
+}
+
+TEST_F(Raycasts, SeeEveryChangeMadeSinceTheRayBefore)
+{
+    // Up at a height of 10, away from the fixture's colliders. Each ray comes right after the one before, so that a
+    // ray sees only what it learns of the changes between the two.
+    GameObject& rig = NewObject("Rig");
+    rig.GetTransform().SetPosition({0, 10, 0});
+    GameObject& post = rig.CreateChild("Post");
+    post.AddComponent<BoxCollider>();
+    Ref<GameObject> passing = NewObject("Passing");
+    passing->GetTransform().SetPosition({50, 50, 50});
+    passing->AddComponent<BoxCollider>();
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        float distance; ///< Below 0 for a miss.
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, 9.5f},
+        {"the parent moves",
+         [&] {
+             rig.GetTransform().SetPosition({3, 10, 0});
+         },
+         12.5f},
+        {"the layer changes", [&] { post.SetLayer(5); }, -1},
+        {"the layer changes back", [&] { post.SetLayer(0); }, 12.5f},
+        {"the scale grows",
+         [&] {
+             post.GetTransform().SetLocalScale({4, 4, 4});
+         },
+         11},
+        {"it moves in its parent",
+         [&] {
+             post.GetTransform().SetLocalPosition({-3, 0, 0});
+         },
+         8},
+        {"another moves in front",
+         [&] {
+             passing->GetTransform().SetPosition({-5, 10, 0});
+         },
+         4.5f},
+        {"that one goes while it moves",
+         [&] {
+             passing->GetTransform().SetPosition({-6, 10, 0});
+             DestroyImmediate(*passing);
+         },
+         8},
+        {"the collider is turned off", [&] { post.GetComponent<BoxCollider>()->SetEnabled(false); }, -1},
+        {"and on where it was", [&] { post.GetComponent<BoxCollider>()->SetEnabled(true); }, 8},
+    };
+    for (const Case& step : cases) {
+        step.make();
+        const auto hit = Physics::Raycast({-10, 10, 0}, Right, 100, MaskOf(0));
+        if (step.distance < 0) {
+            EXPECT_FALSE(hit) << step.change;
+        } else {
+            ASSERT_TRUE(hit) << step.change;
+            EXPECT_NEAR(hit->distance, step.distance, 1e-3f) << step.change;
+        }
+    }
 }
 
 using ColliderBounds = EngineTest;
