@@ -9,7 +9,7 @@ namespace Engine {
 enum class Keep { WorldPlacement, LocalPlacement };
 
 /// An object's place in the hierarchy and in space. World values are worked out when they are asked for.
-class alignas(64) Transform final : public Component {
+class Transform final : public Component {
 public:
     Transform() = default;
     Transform(const Transform&) = delete;
@@ -97,7 +97,7 @@ private:
     void Detach();
     void MoveToScene(Scene& scene);
 
-    // What a tween's step reads and writes comes first, on one cache line with the end of the component's fields.
+    // What a tween's step reads and writes comes first, next to the end of the component's fields.
     mutable bool _isStale = true; ///< The children of a stale transform are stale too.
     Vector3 _localPosition = Zero;
     Transform* _parent = nullptr;
