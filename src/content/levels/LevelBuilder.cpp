@@ -33,11 +33,26 @@ namespace {
 constexpr double PointReach = 0.05;
 
 /// What each step of a level's build costs, in the units of `Stages::Add`.
-constexpr int TracksCost = 100;
-constexpr int RoadCost = 800;
+constexpr int TracksCost = 150;
+constexpr int RoadCost = 100;
+constexpr int RoadPieceCost = 400;
 constexpr int GroundCost = 100;
-constexpr int ManagerCost = 200;
-constexpr int ObjectCost = 100;
+constexpr int ManagerCost = 150;
+
+int CostOf(ObjectKind kind)
+{
+    switch (kind) {
+    // A character's body, skeleton and ragdoll; the first of a look also makes its meshes.
+    case ObjectKind::Enemy:
+    case ObjectKind::Boss: return 1200;
+    case ObjectKind::Gates:
+    case ObjectKind::Roller:
+    case ObjectKind::Finish: return 200;
+    case ObjectKind::Limits:
+    case ObjectKind::Junction: return 10;
+    default: return 100;
+    }
+}
 
 struct CameraPose {
     const char* name;
@@ -191,15 +206,21 @@ void PlanLevel(Stages& stages, GameObject& root, std::shared_ptr<const LevelFile
         }
     });
     for (std::size_t i = 0; i < level.tracks.size(); ++i) {
-        stages.Add(RoadCost, [build, i] {
+        stages.Add(RoadCost, [build, i, &stages] {
             std::vector<const SplineTrack*> others = build->shapes;
             others.erase(others.begin() + std::ptrdiff_t(i));
-            SplineTrack& track = *build->tracks[i];
+            const SplineTrack& track = *build->tracks[i];
             const float roadWidth = Content::Tuning().roadWidth;
             GameObject& road = track.GetGameObject().CreateChild("Road");
-            for (std::shared_ptr<Mesh>& piece : Content::RoadMesh(track, roadWidth, *build->palette, others, int(i)))
-                Content::Parts::Solid(road.GetTransform(), "Road Piece", std::move(piece), {});
-            Content::AddRoadColliders(road, track, roadWidth);
+            const auto pieces =
+                std::make_shared<Content::RoadPieces>(track, roadWidth, *build->palette, others, int(i));
+            for (int piece = 0; piece < pieces->Count(); ++piece) {
+                stages.Add(RoadPieceCost, [pieces, piece, &road] {
+                    if (std::shared_ptr<Mesh> mesh = pieces->Piece(piece))
+                        Content::Parts::Solid(road.GetTransform(), "Road Piece", std::move(mesh), {});
+                });
+            }
+            Content::PlanRoadColliders(stages, road, track, roadWidth);
         });
     }
     stages.Add(GroundCost, [build, &root, &stages] {
@@ -226,7 +247,7 @@ void PlanLevel(Stages& stages, GameObject& root, std::shared_ptr<const LevelFile
     });
 
     for (const LevelObject& object : level.objects) {
-        stages.Add(ObjectCost, [build, &object] {
+        stages.Add(CostOf(object.kind), [build, &object] {
             const Ref<SplineTrack> track = build->TrackNamed(object.track);
             Placement placement;
             placement.track = track;

@@ -21,7 +21,7 @@ namespace {
 constexpr int MaxLevelValue = 9999;
 
 /// The handler and the level's own canvas, in the units of `Engine::Stages::Add`.
-constexpr int HandlerCost = 300;
+constexpr int HandlerCost = 50;
 
 /// Names the member that makes the file unusable.
 class Refusal : public std::runtime_error {

@@ -41,10 +41,10 @@ constexpr float GroundMargin = 260;
 
 /// What a step of each kind costs, in the units of `Stages::Add`: a distance along the road of each loop, and the
 /// objects of the whole scenery with its ground.
-constexpr int NearCost = 60;
-constexpr int HillCost = 60;
-constexpr int CloudCost = 60;
-constexpr int ObjectsCost = 300;
+constexpr int NearCost = 15;
+constexpr int HillCost = 15;
+constexpr int CloudCost = 15;
+constexpr int ObjectsCost = 150;
 
 /// Our own draws from the standard engine, whose sequence is fixed, so that the same level looks the same anywhere.
 class Dice {
@@ -282,7 +282,7 @@ private:
 /// Steps that call `body` for every distance from `from` up to `to`, `spacing` apart, a few distances a step.
 void AddLoop(Stages& stages, int cost, double from, double to, double spacing, std::function<void(double)> body)
 {
-    constexpr int PerStep = 4;
+    constexpr int PerStep = 16;
     auto d = std::make_shared<double>(from);
     stages.AddRepeated(cost * PerStep, [d, to, spacing, body = std::move(body)] {
         for (int i = 0; i < PerStep && *d < to; ++i, *d += spacing)
