@@ -120,6 +120,60 @@ TEST_F(Lifecycle, AThrowingUpdateCostsOneErrorLineAndTheOthersRunOn)
     EXPECT_THAT(errors[0], ::testing::HasSubstr("broken"));
 }
 
+TEST_F(Lifecycle, UpdatesRunInCreationOrderWhateverTheClass)
+{
+    class Other final : public Recorder {
+    public:
+        using Recorder::Recorder;
+    };
+    // An override out of the engine's reach is still the one that runs.
+    class Hidden final : public Recorder {
+    public:
+        using Recorder::Recorder;
+
+    private:
+        void Update() override { Recorder::Update(); }
+    };
+
+    GameObject& object = NewObject();
+    object.AddComponent<Recorder>(journal, "a");
+    object.AddComponent<Recorder>(journal, "b");
+    object.AddComponent<Other>(journal, "c");
+    object.AddComponent<Hidden>(journal, "d");
+    object.AddComponent<Recorder>(journal, "e");
+    Frames();
+    journal.clear();
+    Frames();
+
+    EXPECT_THAT(journal, ElementsAre("a.Update", "b.Update", "c.Update", "d.Update", "e.Update"));
+}
+
+TEST_F(Lifecycle, AThrowerAmongItsOwnClassStopsOnlyItself)
+{
+    class Fragile final : public Component {
+    public:
+        void Update() override
+        {
+            ++updates;
+            if (isBroken)
+                throw std::runtime_error("broken");
+        }
+        bool isBroken = false;
+        int updates = 0;
+    };
+
+    std::vector<Fragile*> row;
+    for (int i = 0; i < 5; ++i)
+        row.push_back(&NewObject().AddComponent<Fragile>());
+    row[1]->isBroken = true;
+    row[3]->isBroken = true;
+    Frames(2);
+
+    for (const Fragile* fragile : row)
+        EXPECT_EQ(fragile->updates, 2);
+    EXPECT_EQ(log.TakeErrors().size(), 4u);
+}
+
 TEST_F(Lifecycle, ComponentsAddedDuringUpdateStartNextFrame)
 {
     class Spawner final : public Component {
