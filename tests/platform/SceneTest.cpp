@@ -162,9 +162,9 @@ TEST_F(Lifecycle, AThrowerAmongItsOwnClassStopsOnlyItself)
         int updates = 0;
     };
 
-    std::vector<Fragile*> row;
-    for (int i = 0; i < 5; ++i)
-        row.push_back(&NewObject().AddComponent<Fragile>());
+    std::array<Fragile*, 5> row{};
+    for (Fragile*& fragile : row)
+        fragile = &NewObject().AddComponent<Fragile>();
     row[1]->isBroken = true;
     row[3]->isBroken = true;
     Frames(2);

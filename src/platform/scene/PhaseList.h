@@ -5,7 +5,8 @@
 #include "platform/runtime/Phase.h"
 #include "platform/scene/Component.h"
 
-#include <cstdint>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -24,13 +25,8 @@ public:
     void Walk();
 
 private:
-    /// Where a component lies in the list: by execution order, then by creation order.
-    struct Key {
-        int executionOrder;
-        int instanceId;
-
-        auto operator<=>(const Key&) const = default;
-    };
+    /// Execution order, then creation order.
+    using Key = std::pair<int, int>;
 
     /// Consecutive components of one class, up to `end`.
     struct Run {
