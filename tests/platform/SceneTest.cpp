@@ -138,14 +138,29 @@ TEST_F(Lifecycle, UpdatesRunInCreationOrderWhateverTheClass)
     GameObject& object = NewObject();
     object.AddComponent<Recorder>(journal, "a");
     object.AddComponent<Recorder>(journal, "b");
-    object.AddComponent<Other>(journal, "c");
+    Other& c = object.AddComponent<Other>(journal, "c");
     object.AddComponent<Hidden>(journal, "d");
-    object.AddComponent<Recorder>(journal, "e");
-    Frames();
-    journal.clear();
-    Frames();
+    Recorder& e = object.AddComponent<Recorder>(journal, "e");
+    const auto updates = [&] {
+        Frames();
+        journal.clear();
+        Frames();
+        std::vector<std::string> updated;
+        for (const std::string& entry : journal) {
+            if (entry.ends_with(".Update"))
+                updated.push_back(entry.substr(0, entry.find('.')));
+        }
+        return updated;
+    };
+    EXPECT_THAT(updates(), ElementsAre("a", "b", "c", "d", "e"));
 
-    EXPECT_THAT(journal, ElementsAre("a.Update", "b.Update", "c.Update", "d.Update", "e.Update"));
+    // Leaving and joining again in the middle, and joining at the end.
+    c.SetEnabled(false);
+    EXPECT_THAT(updates(), ElementsAre("a", "b", "d", "e"));
+    c.SetEnabled(true);
+    e.SetEnabled(false);
+    object.AddComponent<Other>(journal, "f");
+    EXPECT_THAT(updates(), ElementsAre("a", "b", "c", "d", "f"));
 }
 
 TEST_F(Lifecycle, AThrowerAmongItsOwnClassStopsOnlyItself)

@@ -43,15 +43,18 @@ void PhaseList::Merge()
 {
     if (!_hasGaps && _joining.empty())
         return;
+    std::size_t firstChanged = _components.size();
     if (_hasGaps) {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < _components.size(); ++i) {
-            if (_components[i]) {
-                _components[kept] = _components[i];
-                _keys[kept] = _keys[i];
-                _walks[kept] = _walks[i];
-                ++kept;
+            if (!_components[i]) {
+                firstChanged = std::min(firstChanged, i);
+                continue;
             }
+            _components[kept] = _components[i];
+            _keys[kept] = _keys[i];
+            _walks[kept] = _walks[i];
+            ++kept;
         }
         _components.resize(kept);
         _keys.resize(kept);
@@ -61,15 +64,18 @@ void PhaseList::Merge()
     // Components join in creation order, and most have the same execution order, so this is nearly always an append.
     for (Component* component : _joining) {
         const Key key = KeyOf(*component);
-        const std::ptrdiff_t index = std::upper_bound(_keys.begin(), _keys.end(), key) - _keys.begin();
-        _keys.insert(_keys.begin() + index, key);
-        _walks.insert(_walks.begin() + index, WalkOf(*component));
-        _components.insert(_components.begin() + index, component);
+        const std::size_t index = std::size_t(std::upper_bound(_keys.begin(), _keys.end(), key) - _keys.begin());
+        firstChanged = std::min(firstChanged, index);
+        _keys.insert(_keys.begin() + std::ptrdiff_t(index), key);
+        _walks.insert(_walks.begin() + std::ptrdiff_t(index), WalkOf(*component));
+        _components.insert(_components.begin() + std::ptrdiff_t(index), component);
     }
     _joining.clear();
 
-    _runs.clear();
-    for (std::size_t i = 0; i < _walks.size(); ++i) {
+    // The runs before the first change stand, so that an append costs no more than itself.
+    while (!_runs.empty() && _runs.back().end > firstChanged)
+        _runs.pop_back();
+    for (std::size_t i = _runs.empty() ? 0 : _runs.back().end; i < _walks.size(); ++i) {
         if (_runs.empty() || _runs.back().walk != _walks[i])
             _runs.push_back({_walks[i], i + 1});
         else
