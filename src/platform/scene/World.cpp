@@ -310,7 +310,7 @@ const World::Registered* World::FindRegistered(std::string_view nameOrPath) cons
     return nullptr;
 }
 
-Scene& World::LoadNow(const Registered& scene, CompletionSource<> done)
+Scene& World::LoadNow(const Registered& scene, const CompletionSource<>& done)
 {
     const int buildIndex = int(&scene - registered.data());
     _scenes.push_back(std::make_unique<Scene>(scene.path, buildIndex));

@@ -74,7 +74,7 @@ public:
 
     const Registered* FindRegistered(std::string_view nameOrPath) const;
     /// `loaded` is set once the scene is awake.
-    Scene& LoadNow(const Registered& registered, CompletionSource<> loaded = {});
+    Scene& LoadNow(const Registered& registered, const CompletionSource<>& loaded = {});
     void UnloadNow(Scene& scene);
     void RunSceneOperations();
     void UnloadAll();
