@@ -61,7 +61,7 @@ void ShowVector(Transform& target, const Vector3& start, const Vector3& change, 
     }
 }
 
-struct SteadyStep {
+struct alignas(64) SteadyStep {
     /// A channel and an axis, or nothing when the timeline steps itself.
     enum class Kind : unsigned char {
         None,
@@ -94,8 +94,11 @@ struct SteadyStep {
         if (!(at < loopEnd) || !owner.IsAlive())
             return false;
         position = at;
-        const float along = Timeline::Fraction(ease, loopType, loop, 1 - (loopEnd - at) * inverse) +
-                            Timeline::Increment(loopType, loop);
+        // Only restarting loops are stepped so, which go the same way whatever the loop. The inverse of the duration
+        // is worked out as the timeline works it out, which leaves room for the rest in one cache line.
+        const double t = 1 - (loopEnd - at) * (1 / double(duration));
+        const float along =
+            Timeline::Fraction(ease, LoopType::Restart, 0, t) + Timeline::Increment(LoopType::Restart, 0);
         // Most tweens move a whole position, which is written here; the rest take a call.
         if (kind == Kind::Position)
             ShowVector<Channel::Position, AllAxes>(*target, start, change, along, isSnapping);
@@ -108,15 +111,13 @@ struct SteadyStep {
 
     double position = 0; ///< Of the timeline's whole time; the timeline's own is behind while this runs.
     double loopEnd = 0;
-    double inverse = 0; ///< Of the duration.
     Vector3 start = Zero;
     Vector3 change = Zero;
     Transform* target = nullptr;
     Handle owner;
-    int loop = 0;
+    float duration = 0; ///< Of one loop.
     Kind kind = Kind::None;
     Ease ease = DefaultEase;
-    LoopType loopType = LoopType::Restart;
     bool isSnapping : 1 = false;
     bool isUnscaled : 1 = false;
 

@@ -46,15 +46,13 @@ double Timeline::Position() const
 
 bool Timeline::Heat(SteadyStep& step)
 {
-    if (!_isSteady || !isPlaying || _hasRetarget || _isWalking || !HeatKind(step))
+    if (!_isSteady || !isPlaying || _hasRetarget || _isWalking || loopType != LoopType::Restart || !HeatKind(step))
         return false;
     step.position = _position;
     step.loopEnd = LoopEnd();
-    step.inverse = _inverse;
     step.owner = _owner;
-    step.loop = _completedLoops;
+    step.duration = duration;
     step.ease = ease;
-    step.loopType = loopType;
     step.isSnapping = isSnapping;
     step.isUnscaled = isUnscaled;
     _steady = &step;

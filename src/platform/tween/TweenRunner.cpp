@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-// A steady step reads its entry and no more of the runner's memory.
-static_assert(sizeof(SteadyStep) <= 72);
+// A steady step reads one cache line of the runner's memory.
+static_assert(sizeof(SteadyStep) <= 64);
 
 TweenRunner::TweenRunner()
 {
@@ -24,8 +24,8 @@ std::unique_ptr<Timeline> TweenRunner::Release(Timeline& timeline)
             return std::move(_incoming[i]);
     }
     for (std::size_t i = _timelines.size(); i-- > 0;) {
-        if (_timelines[i].timeline.get() == &timeline)
-            return std::move(_timelines[i].timeline);
+        if (_timelines[i].get() == &timeline)
+            return std::move(_timelines[i]);
     }
     return nullptr;
 }
@@ -36,6 +36,7 @@ void TweenRunner::Reserve(int count)
     // A step holds on to its place in the list.
     if (!_isStepping && size > _timelines.capacity()) {
         _timelines.reserve(size);
+        _steps.reserve(size);
         Repoint();
     }
     _incoming.reserve(size);
@@ -44,17 +45,15 @@ void TweenRunner::Reserve(int count)
 int TweenRunner::ActiveCount() const
 {
     const auto isRunning = [](const std::unique_ptr<Timeline>& timeline) { return timeline && timeline->IsRunning(); };
-    int count = int(std::count_if(_incoming.begin(), _incoming.end(), isRunning));
-    for (const Entry& entry : _timelines)
-        count += int(isRunning(entry.timeline));
-    return count;
+    return int(std::count_if(_incoming.begin(), _incoming.end(), isRunning) +
+               std::count_if(_timelines.begin(), _timelines.end(), isRunning));
 }
 
 void TweenRunner::Repoint()
 {
-    for (Entry& entry : _timelines) {
-        if (entry.steady.kind != SteadyStep::Kind::None)
-            entry.timeline->_steady = &entry.steady;
+    for (std::size_t i = 0; i < _steps.size(); ++i) {
+        if (_steps[i].kind != SteadyStep::Kind::None)
+            _timelines[i]->_steady = &_steps[i];
     }
 }
 
@@ -65,45 +64,48 @@ void TweenRunner::Step()
     const std::int64_t frame = Time::FrameCount();
 
     if (!_incoming.empty()) {
-        const Entry* const before = _timelines.data();
+        const SteadyStep* const before = _steps.data();
         for (auto& timeline : _incoming) {
-            if (timeline)
-                _timelines.push_back({std::move(timeline), {}});
+            if (timeline) {
+                _timelines.push_back(std::move(timeline));
+                _steps.emplace_back();
+            }
         }
         _incoming.clear();
-        if (_timelines.data() != before)
+        if (_steps.data() != before)
             Repoint();
     }
     _isStepping = true;
 
     // One pass steps the timelines and closes the gaps left by those that are gone. Slots are only ever emptied, never
-    // added, while callbacks run, so the pass can trust its indices. A steady step reads its entry alone; anything
-    // else goes the timeline's own way, after which the timeline may hand its steps to its entry again.
-    Entry* const entries = _timelines.data();
+    // added, while callbacks run, so the pass can trust its indices. A steady step reads its own alone; anything else
+    // goes the timeline's own way, after which the timeline may hand its steps over again.
+    std::unique_ptr<Timeline>* const slots = _timelines.data();
+    SteadyStep* const steps = _steps.data();
     const std::size_t count = _timelines.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        Entry& entry = entries[i];
-        if (entry.steady.kind != SteadyStep::Kind::None) {
+        SteadyStep& step = steps[i];
+        if (step.kind != SteadyStep::Kind::None) {
             bool isStepped = false;
             try {
-                isStepped = entry.steady.Advance(entry.steady.isUnscaled ? unscaled : scaled);
+                isStepped = step.Advance(step.isUnscaled ? unscaled : scaled);
             } catch (...) {
-                entry.timeline->Cool();
-                entry.timeline->Fail();
+                slots[i]->Cool();
+                slots[i]->Fail();
                 isStepped = true;
             }
             if (!isStepped)
-                entry.timeline->Cool();
+                slots[i]->Cool();
             else if (kept == i) {
                 ++kept;
                 continue;
             }
         }
-        std::unique_ptr<Timeline>& slot = entry.timeline;
+        std::unique_ptr<Timeline>& slot = slots[i];
         if (!slot)
             continue;
-        if (entry.steady.kind == SteadyStep::Kind::None) {
+        if (step.kind == SteadyStep::Kind::None) {
             if (slot->IsLive())
                 slot->Update(slot->isUnscaled ? unscaled : scaled);
             else if (slot->DeathFrame() < frame) {
@@ -113,19 +115,19 @@ void TweenRunner::Step()
             if (!slot)
                 continue;
         }
-        Entry& place = entries[kept];
         if (kept != i) {
-            place.timeline = std::move(slot);
-            place.steady = entry.steady;
-            entry.steady.kind = SteadyStep::Kind::None;
+            slots[kept] = std::move(slot);
+            steps[kept] = step;
+            step.kind = SteadyStep::Kind::None;
         }
-        if (place.steady.kind != SteadyStep::Kind::None)
-            place.timeline->_steady = &place.steady;
-        else if (place.timeline->IsLive())
-            place.timeline->Heat(place.steady);
+        if (steps[kept].kind != SteadyStep::Kind::None)
+            slots[kept]->_steady = &steps[kept];
+        else if (slots[kept]->IsLive())
+            slots[kept]->Heat(steps[kept]);
         ++kept;
     }
     _timelines.resize(kept);
+    _steps.resize(kept);
     _isStepping = false;
 }
 

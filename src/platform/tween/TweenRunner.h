@@ -42,7 +42,7 @@ public:
         const std::size_t stepped = _timelines.size();
         const std::size_t incoming = _incoming.size();
         for (std::size_t i = 0; i < stepped; ++i) {
-            if (Timeline* timeline = _timelines[i].timeline.get(); timeline && timeline->IsRunning())
+            if (Timeline* timeline = _timelines[i].get(); timeline && timeline->IsRunning())
                 visit(*timeline);
         }
         for (std::size_t i = 0; i < incoming; ++i) {
@@ -55,17 +55,13 @@ public:
     int ActiveCount() const;
 
 private:
-    /// A timeline in the order of the steps, and its steady step while it has one.
-    struct Entry {
-        std::unique_ptr<Timeline> timeline;
-        SteadyStep steady;
-    };
-
     void Step();
-    /// Points the timelines that have steady steps at them again, after the entries have moved.
+    /// Points the timelines that have steady steps at them again, after the steps have moved.
     void Repoint();
 
-    std::vector<Entry> _timelines;
+    /// In the order of the steps; beside each, its steady step while it has one. A steady step reads its own alone.
+    std::vector<std::unique_ptr<Timeline>> _timelines;
+    std::vector<SteadyStep> _steps;
     std::vector<std::unique_ptr<Timeline>> _incoming;
     bool _isStepping = false;
 };
