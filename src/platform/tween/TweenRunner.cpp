@@ -34,7 +34,7 @@ void TweenRunner::Reserve(int count)
 {
     const auto size = std::size_t(std::max(count, 0));
     // A step holds on to its place in the list.
-    if (!_isStepping && size > _timelines.capacity()) {
+    if (!_isStepping && (size > _timelines.capacity() || size > _steps.capacity())) {
         _timelines.reserve(size);
         _steps.reserve(size);
         Repoint();
