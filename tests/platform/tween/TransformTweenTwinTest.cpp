@@ -8,11 +8,13 @@ namespace {
 
 using TransformTweenTwins = TweenTest;
 
-/// What is done to a pair of tweens: once when they are made, and before each frame.
+/// What is done to a pair of tweens: once when they are made, and before each frame; and to the rest of the runner's
+/// tweens before each frame.
 struct Treatment {
     const char* name;
     std::function<void(const Tween&)> make;
     std::function<void(int frame, const Tween&)> during;
+    std::function<void(int frame, GameObject& crowd)> around;
 };
 
 // A tween of a transform's position runs its steady steps apart from its timeline. Whatever is done to it mid-run,
@@ -67,6 +69,20 @@ TEST_F(TransformTweenTwins, MoveExactlyAsATweenOfTheSameValueWhateverIsDoneToThe
              if (frame == 6)
                  t.Kill();
          }},
+        {"joined by many, which moves every step elsewhere, then paused and played",
+         {},
+         [](int frame, const Tween& t) {
+             if (frame == 6)
+                 t.Pause();
+             if (frame == 8)
+                 t.Play();
+         },
+         [](int frame, GameObject& crowd) {
+             if (frame == 5) {
+                 for (int i = 0; i < 2000; ++i)
+                     Tweens::Move(crowd.CreateChild("joining").GetTransform(), One, 0.6f);
+             }
+         }},
     };
 
     for (const Treatment& treatment : treatments) {
@@ -76,6 +92,11 @@ TEST_F(TransformTweenTwins, MoveExactlyAsATweenOfTheSameValueWhateverIsDoneToThe
         parent.GetTransform().SetLocalPosition({1, 2, 3});
         parent.GetTransform().SetLocalEulerAngles({0, 30, 0});
         parent.GetTransform().SetLocalScale(Vector3(1.5f));
+
+        // Tweens made before the twins and ending early, so that the twins' steps move down the list while they run.
+        GameObject& crowd = NewObject("crowd");
+        for (int i = 0; i < 40; ++i)
+            Tweens::Move(crowd.CreateChild("leaving").GetTransform(), One, 0.3f);
 
         // At the root and under a parent that turns and scales.
         Transform* moved[] = {&parent.CreateChild("root").GetTransform(), &parent.CreateChild("child").GetTransform()};
@@ -98,6 +119,8 @@ TEST_F(TransformTweenTwins, MoveExactlyAsATweenOfTheSameValueWhateverIsDoneToThe
         }
 
         for (int frame = 0; frame < 60; ++frame) {
+            if (treatment.around)
+                treatment.around(frame, crowd);
             for (const Tween& tween : tweens) {
                 if (treatment.during)
                     treatment.during(frame, tween);
@@ -108,7 +131,7 @@ TEST_F(TransformTweenTwins, MoveExactlyAsATweenOfTheSameValueWhateverIsDoneToThe
                 ASSERT_EQ(tweens[2 * i].IsActive(), tweens[2 * i + 1].IsActive()) << "frame " << frame;
             }
         }
-        for (Transform* transform : {moved[0], valued[0], &parent.GetTransform()})
+        for (Transform* transform : {moved[0], valued[0], &parent.GetTransform(), &crowd.GetTransform()})
             Destroy(transform->GetGameObject());
         Frames();
     }
