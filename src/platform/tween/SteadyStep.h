@@ -1,8 +1,8 @@
 #pragma once
 
-/// What a step of a tween of a transform's vector reads while it runs inside a loop: the runner keeps one beside each
-/// timeline it steps, side by side in the order of the steps, so that such a step reads that and writes its target,
-/// and the timeline stays where it is. Private to the engine layer.
+/// What a step of a tween of a transform's vector reads while it runs inside a restarting loop: the runner keeps one
+/// beside each timeline it steps, side by side in the order of the steps, so that such a step reads one cache line and
+/// writes its target, and the timeline is left alone. Private to the engine layer.
 
 #include "platform/object/Handle.h"
 #include "platform/scene/Transform.h"
