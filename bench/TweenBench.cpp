@@ -27,4 +27,19 @@ void FrameOfPositionTweens(benchmark::State& state)
 }
 BENCHMARK(FrameOfPositionTweens);
 
+/// The same tweens in endless loops of six frames, so that a sixth of them end a loop in each frame and take the
+/// timeline's own way there.
+void FrameOfLoopingPositionTweens(benchmark::State& state)
+{
+    QuietRuntime engine;
+    Scene& scene = Scenes::Active();
+    Tweens::Reserve(Count, 0);
+    for (int i = 0; i < Count; ++i)
+        Tweens::Move(scene.CreateObject("moving").GetTransform(), {1, 2, 3}, 0.1f).SetLoops(Tween::Endless);
+    engine.Frame();
+    for (auto _ : state)
+        engine.Frame();
+}
+BENCHMARK(FrameOfLoopingPositionTweens);
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/object/PieceArena.h"
+#include "platform/tween/SteadyStep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,8 @@
 
 namespace Engine {
 
-// Two cache lines for a tween of a vector: this and a reference and two vectors.
+// Two cache lines for a tween of a vector: this and a reference and two vectors. Its steady steps read none of them,
+// but the others' steps do.
 static_assert(sizeof(Timeline) <= 96, "A step of a tween would read a third cache line");
 
 Timeline::Timeline(const Object& owner, float seconds)
@@ -35,6 +37,33 @@ TimelineExtras& Timeline::Extras()
     if (!_extras)
         _extras = std::make_unique<TimelineExtras>();
     return *_extras;
+}
+
+double Timeline::Position() const
+{
+    return _steady ? _steady->position : _position;
+}
+
+bool Timeline::Heat(SteadyStep& step)
+{
+    if (!_isSteady || !isPlaying || _hasRetarget || _isWalking || loopType != LoopType::Restart || !HeatKind(step))
+        return false;
+    step.position = _position;
+    step.loopEnd = LoopEnd();
+    step.owner = _owner;
+    step.duration = duration;
+    step.ease = ease;
+    step.isSnapping = isSnapping;
+    step.isUnscaled = isUnscaled;
+    _steady = &step;
+    return true;
+}
+
+void Timeline::CoolSlowly()
+{
+    _position = _steady->position;
+    _steady->kind = SteadyStep::Kind::None;
+    _steady = nullptr;
 }
 
 bool Timeline::Answers(const TweenId& name) const
@@ -66,6 +95,7 @@ void Timeline::UpdateSlowly(float seconds)
 
 void Timeline::Goto(double position, Way way)
 {
+    Cool();
     // A callback that moves the timeline it was called from only sets where the walk goes next.
     if (_isWalking) {
         Extras().retarget = position;
@@ -99,6 +129,7 @@ void Timeline::GotoRetarget()
 
 void Timeline::Complete()
 {
+    Cool();
     if (!IsRunning() || IsNested())
         return;
     if (loops < 0) {
@@ -111,6 +142,7 @@ void Timeline::Complete()
 
 void Timeline::Rewind()
 {
+    Cool();
     if (!IsRunning() || IsNested())
         return;
     isPlaying = false;
@@ -127,6 +159,7 @@ void Timeline::Kill()
 {
     if (_isKilled)
         return;
+    Cool();
     _isKilled = true;
     _isSteady = false;
     _deathFrame = Time::FrameCount();
@@ -137,6 +170,7 @@ void Timeline::Kill()
 
 void Timeline::Nest()
 {
+    Cool();
     _isNested = true;
     loops = loops < 0 ? 1 : std::max(loops, 1);
     if (_extras)
@@ -149,6 +183,7 @@ void Timeline::Nest()
 
 void Timeline::Reset()
 {
+    Cool();
     _isSteady = false;
     _hasBegun = false;
     _position = 0;
@@ -313,7 +348,6 @@ void Timeline::Settle()
         !_isKilled && _hasBegun && _isDelayOver && !_isComplete && duration > 0 && _completedLoops < LoopCount();
     if (_isSteady) {
         const double d = duration;
-        _loopEnd = (_completedLoops + 1) * d;
         _inverse = 1 / d;
     }
 }

@@ -12,6 +12,8 @@
 namespace Engine {
 
 class SequenceTimeline;
+struct SteadyStep;
+class TweenRunner;
 
 /// A callback that ends with its own owner.
 struct OwnedCallback {
@@ -64,7 +66,7 @@ public:
     bool IsRunning() const { return !_isKilled && _owner.IsAlive(); }
     bool HasBegun() const { return _hasBegun; }
     /// Where it is in its whole time.
-    double Position() const { return _position; }
+    double Position() const;
     bool IsNested() const { return _isNested; }
     bool Answers(const TweenId& name) const;
     std::int64_t DeathFrame() const { return _isKilled ? _deathFrame : 0; }
@@ -74,14 +76,15 @@ public:
     /// A step of the runner: the delay, then the clock.
     void Update(float seconds)
     {
+        Cool();
         if (!isPlaying)
             return;
         // Most steps stay inside the loop they are in, which needs none of the walk.
         if (_isSteady && _owner.IsAlive()) {
-            if (const double target = _position + seconds; target < _loopEnd) {
+            if (const double loopEnd = LoopEnd(), target = _position + seconds; target < loopEnd) {
                 _position = target;
                 _isWalking = true;
-                Show(_completedLoops, 1 - (_loopEnd - target) * _inverse);
+                Show(_completedLoops, 1 - (loopEnd - target) * _inverse);
                 _isWalking = false;
                 if (_hasRetarget)
                     GotoRetarget();
@@ -107,6 +110,35 @@ public:
 
     virtual SequenceTimeline* AsSequence() { return nullptr; }
 
+    /// Hands its steady steps to `step`, which the runner keeps for it, when it runs inside a loop and its kind can
+    /// be stepped so; from then on `step` is where it is, until anything else touches it.
+    bool Heat(SteadyStep& step);
+    /// Takes its state back from its steady step, which goes empty. Whatever reads or changes a timeline from outside
+    /// its steps does this first.
+    void Cool()
+    {
+        if (_steady)
+            CoolSlowly();
+    }
+
+    /// The eased fraction of loop `loop` at `t`: backward in the odd loops of a yoyo.
+    static float Fraction(Ease ease, LoopType loopType, int loop, double t)
+    {
+        const bool isBackward = loopType == LoopType::Yoyo && loop % 2 == 1;
+        const auto u = float(isBackward ? 1 - t : t);
+        // The default ease, which most tweens have, is worked out here without a call, exactly as `Evaluate` does.
+        if (ease == Ease::OutQuad) {
+            const float left = 1 - Clamp01(u);
+            return 1 - left * left;
+        }
+        return Evaluate(ease, u);
+    }
+    /// How many whole changes an incremental loop `loop` has gone on by.
+    static float Increment(LoopType loopType, int loop)
+    {
+        return loopType == LoopType::Incremental ? float(loop) : 0.f;
+    }
+
 protected:
     /// Reads the start value.
     virtual void Begin() {}
@@ -119,20 +151,10 @@ protected:
     virtual void OnLoop(int /*loop*/) {}
     virtual void OnKill() {}
 
-    /// The eased fraction of loop `loop` at `t`: backward in the odd loops of a yoyo.
-    float Fraction(int loop, double t) const
-    {
-        const bool isBackward = loopType == LoopType::Yoyo && loop % 2 == 1;
-        const auto u = float(isBackward ? 1 - t : t);
-        // The default ease, which most tweens have, is worked out here without a call, exactly as `Evaluate` does.
-        if (ease == Ease::OutQuad) {
-            const float left = 1 - Clamp01(u);
-            return 1 - left * left;
-        }
-        return Evaluate(ease, u);
-    }
-    /// How many whole changes an incremental loop `loop` has gone on by.
-    float Increment(int loop) const { return loopType == LoopType::Incremental ? float(loop) : 0.f; }
+    float Fraction(int loop, double t) const { return Fraction(ease, loopType, loop, t); }
+    float Increment(int loop) const { return Increment(loopType, loop); }
+    /// Fills in the kind's part of a steady step; false for a kind that steps itself.
+    virtual bool HeatKind(SteadyStep& /*step*/) const { return false; }
     /// Runs a callback of this timeline. One that throws is logged and dropped.
     static void Fire(OwnedCallback& callback);
     /// Alive with its owner; a timeline that finds its owner gone ends.
@@ -141,7 +163,11 @@ protected:
     bool IsJumping() const { return _isJumping; }
 
 private:
+    friend class TweenRunner;
+
     int LoopCount() const { return loops < 0 ? NoEnd : loops; }
+    double LoopEnd() const { return (_completedLoops + 1) * double(duration); }
+    void CoolSlowly();
     void UpdateSlowly(float seconds);
     bool Start();
     void Walk(double target, bool isBackward);
@@ -180,8 +206,8 @@ private:
     bool _isKilled = false;
     bool _hasRetarget = false;
     Way _retargetWay = Way::Forward;
-    double _position = 0; ///< Of its whole time, after the delay.
-    double _loopEnd = 0;
+    double _position = 0;          ///< Of its whole time, after the delay.
+    SteadyStep* _steady = nullptr; ///< While the runner steps it so.
     union {
         double _inverse = 0;      ///< Of the duration.
         std::int64_t _deathFrame; ///< A killed timeline needs no clock, only the frame that it ended in.

@@ -2,6 +2,7 @@
 
 #include "platform/math/Scalar.h"
 #include "platform/tween/OffsetPath.h"
+#include "platform/tween/SteadyStep.h"
 #include "platform/tween/TweenRunner.h"
 
 #include <cmath>
@@ -10,37 +11,6 @@
 namespace Engine::Tweens {
 
 namespace {
-
-enum class Channel : unsigned char { Position, LocalPosition, LocalScale };
-
-constexpr int AllAxes = -1;
-
-template <Channel C>
-Vector3 Read(const Transform& target)
-{
-    if constexpr (C == Channel::Position)
-        return target.Position();
-    else if constexpr (C == Channel::LocalPosition)
-        return target.LocalPosition();
-    else
-        return target.LocalScale();
-}
-
-template <Channel C>
-void Write(Transform& target, const Vector3& value)
-{
-    if constexpr (C == Channel::Position) {
-        // At the root a position is its own local position, which is written in place.
-        if (target.Parent())
-            target.SetPosition(value);
-        else
-            target.SetLocalPosition(value);
-    } else if constexpr (C == Channel::LocalPosition) {
-        target.SetLocalPosition(value);
-    } else {
-        target.SetLocalScale(value);
-    }
-}
 
 /// A position or a scale, on every axis or on one (`Axis` below 0 for all). Each kind has a class of its own, so that
 /// a step is straight code.
@@ -68,16 +38,16 @@ protected:
 
     void Render(int loop, double t, bool /*isFresh*/) override
     {
-        Vector3 value = _start + _change * (Fraction(loop, t) + Increment(loop));
-        if (isSnapping)
-            value = glm::round(value);
-        if constexpr (Axis == AllAxes) {
-            Write<C>(_target, value);
-        } else {
-            Vector3 now = Read<C>(_target);
-            now[Axis] = value[Axis];
-            Write<C>(_target, now);
-        }
+        ShowVector<C, Axis>(_target, _start, _change, Fraction(loop, t) + Increment(loop), isSnapping);
+    }
+
+    bool HeatKind(SteadyStep& step) const override
+    {
+        step.kind = SteadyStep::KindOf<C, Axis>();
+        step.target = &_target;
+        step.start = _start;
+        step.change = _change;
+        return true;
     }
 
 private:

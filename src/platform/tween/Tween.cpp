@@ -15,6 +15,15 @@ Timeline* Running(const Ref<Timeline>& timeline)
     return running && running->IsRunning() ? running : nullptr;
 }
 
+/// The timeline, while it runs, for a change to what its steps read.
+Timeline* Changing(const Ref<Timeline>& timeline)
+{
+    Timeline* running = Running(timeline);
+    if (running)
+        running->Cool();
+    return running;
+}
+
 /// The timeline, while its timing may still change: it runs at the top and has not begun.
 Timeline* Unsettled(const Ref<Timeline>& timeline)
 {
@@ -29,7 +38,7 @@ Tween::Tween(Timeline& timeline) : _timeline(timeline)
 
 Tween Tween::SetEase(Ease ease) const
 {
-    if (Timeline* timeline = Running(_timeline))
+    if (Timeline* timeline = Changing(_timeline))
         timeline->ease = ease;
     return *this;
 }
@@ -67,14 +76,14 @@ Tween Tween::SetSpeedBased() const
 
 Tween Tween::SetSnapping() const
 {
-    if (Timeline* timeline = Running(_timeline))
+    if (Timeline* timeline = Changing(_timeline))
         timeline->isSnapping = true;
     return *this;
 }
 
 Tween Tween::SetUnscaled() const
 {
-    if (Timeline* timeline = Running(_timeline); timeline && !timeline->IsNested())
+    if (Timeline* timeline = Changing(_timeline); timeline && !timeline->IsNested())
         timeline->isUnscaled = true;
     return *this;
 }
@@ -109,7 +118,7 @@ Tween Tween::OnComplete(const Object& owner, Callback callback) const
 
 Tween Tween::Pause() const
 {
-    if (Timeline* timeline = Running(_timeline); timeline && !timeline->IsNested())
+    if (Timeline* timeline = Changing(_timeline); timeline && !timeline->IsNested())
         timeline->isPlaying = false;
     return *this;
 }

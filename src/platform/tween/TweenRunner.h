@@ -3,6 +3,7 @@
 /// Private to the engine layer.
 
 #include "platform/runtime/Global.h"
+#include "platform/tween/SteadyStep.h"
 #include "platform/tween/Timeline.h"
 
 #include <memory>
@@ -12,6 +13,8 @@ namespace Engine {
 
 /// Steps every timeline at the top once a frame, in the order they were made. A timeline made during a step begins at
 /// the next one, and one that ends is freed only in a later frame, so that no step and no callback loses its `this`.
+/// A timeline that runs steadily inside a loop may hand its steps to its entry here (`SteadyStep`), so that the walk
+/// over thousands of them reads one array rather than each timeline.
 class TweenRunner final : public Object {
 public:
     TweenRunner();
@@ -35,14 +38,16 @@ public:
     template <class Visit>
     void ForEach(Visit visit)
     {
-        const std::size_t counts[] = {_timelines.size(), _incoming.size()};
-        std::vector<std::unique_ptr<Timeline>>* const lists[] = {&_timelines, &_incoming};
-        for (int list = 0; list < 2; ++list) {
-            // By index, since what the visit makes joins the lists.
-            for (std::size_t i = 0; i < counts[list]; ++i) {
-                if (Timeline* timeline = (*lists[list])[i].get(); timeline && timeline->IsRunning())
-                    visit(*timeline);
-            }
+        // By index, since what the visit makes joins the lists.
+        const std::size_t stepped = _timelines.size();
+        const std::size_t incoming = _incoming.size();
+        for (std::size_t i = 0; i < stepped; ++i) {
+            if (Timeline* timeline = _timelines[i].get(); timeline && timeline->IsRunning())
+                visit(*timeline);
+        }
+        for (std::size_t i = 0; i < incoming; ++i) {
+            if (Timeline* timeline = _incoming[i].get(); timeline && timeline->IsRunning())
+                visit(*timeline);
         }
     }
 
@@ -51,8 +56,12 @@ public:
 
 private:
     void Step();
+    /// Points the timelines that have steady steps at them again, after the steps have moved.
+    void Repoint();
 
+    /// In the order of the steps; beside each, its steady step while it has one. A steady step reads its own alone.
     std::vector<std::unique_ptr<Timeline>> _timelines;
+    std::vector<SteadyStep> _steps;
     std::vector<std::unique_ptr<Timeline>> _incoming;
     bool _isStepping = false;
 };
