@@ -84,6 +84,7 @@ void Runtime::Frame(double realSeconds)
 
     Detail::ApplyInput();
     world.RunSceneOperations();
+    world.RunStaged();
     world.StartPending();
 
     while (clock.fixedNow + Time::FixedDelta <= clock.now + StepTolerance) {

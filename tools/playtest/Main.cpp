@@ -17,6 +17,7 @@
 #include <GLES3/gl3.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -36,6 +37,14 @@ constexpr Engine::Vector2 Screen{540, 960};
 /// After the last game, its menu has this long before the application quits.
 constexpr double MenuTime = 0.5;
 constexpr double SecondsPerGame = 300;
+
+/// The time this thread has run, which leaves out what the system gave to other processes.
+double ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) * 1e-6;
+}
 
 struct Shot {
     double time = 0;
@@ -210,6 +219,8 @@ int Play(const Options& options)
     Playtest::FrameTimes fillTimes;
     // From the end of a game until the next is under way: the menus and the loading of the next level.
     Playtest::FrameTimes reloadTimes;
+    // The same frames by the thread's own clock.
+    Playtest::FrameTimes reloadThreadTimes;
     int frame = 0;
     int ended = 0;
     double lastEnd = 0;
@@ -241,7 +252,9 @@ int Play(const Options& options)
                 script->Feed(time, Screen);
 
             const auto begin = std::chrono::steady_clock::now();
+            const double threadBegin = ThreadMilliseconds();
             runtime.Frame(period);
+            const double threadMilliseconds = ThreadMilliseconds() - threadBegin;
             ++frame;
             const bool isShotDue = std::any_of(shots.begin(), shots.end(),
                                                [&](const Shot& shot) { return !shot.isTaken && shot.time <= time; });
@@ -258,8 +271,10 @@ int Play(const Options& options)
             const auto end = std::chrono::steady_clock::now();
             const double milliseconds = std::chrono::duration<double, std::milli>(end - begin).count();
             frameTimes.Add(milliseconds);
-            if (ended > 0 && !watch.IsPlaying())
+            if (ended > 0 && !watch.IsPlaying()) {
                 reloadTimes.Add(milliseconds);
+                reloadThreadTimes.Add(threadMilliseconds);
+            }
             if (isDrawn && options.render) {
                 renderer->Fill();
                 glFinish();
@@ -313,8 +328,10 @@ int Play(const Options& options)
     summary["frameMs"] = frameTimes.Summary();
     if (options.render)
         summary["fillMs"] = fillTimes.Summary();
-    if (ended > 0)
+    if (ended > 0) {
         summary["reloadMs"] = reloadTimes.Summary();
+        summary["reloadThreadMs"] = reloadThreadTimes.Summary();
+    }
     summary["peakRssMb"] = PeakRssMb();
     if (options.render)
         summary["drawing"] = {{"worstTriangles", worstFrame.triangles},

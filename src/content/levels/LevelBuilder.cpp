@@ -18,6 +18,7 @@
 #include "platform/Cameras.h"
 #include "platform/Spline.h"
 #include "platform/render/Mesh.h"
+#include "platform/scene/Stages.h"
 #include "platform/spline/SplineCurve.h"
 
 #include <algorithm>
@@ -30,6 +31,28 @@ namespace {
 
 /// Closer than this to a control point, a junction uses that point.
 constexpr double PointReach = 0.05;
+
+/// What each step of a level's build costs, in the units of `Stages::Add`.
+constexpr int TracksCost = 150;
+constexpr int RoadCost = 100;
+constexpr int RoadPieceCost = 400;
+constexpr int GroundCost = 100;
+constexpr int ManagerCost = 150;
+
+int CostOf(ObjectKind kind)
+{
+    switch (kind) {
+    // A character's body, skeleton and ragdoll; the first of a look also makes its meshes.
+    case ObjectKind::Enemy:
+    case ObjectKind::Boss: return 1200;
+    case ObjectKind::Gates:
+    case ObjectKind::Roller:
+    case ObjectKind::Finish: return 200;
+    case ObjectKind::Limits:
+    case ObjectKind::Junction: return 10;
+    default: return 100;
+    }
+}
 
 struct CameraPose {
     const char* name;
@@ -147,78 +170,120 @@ std::vector<std::vector<Vector3>> JoinedTracks(const LevelFile& level)
     return tracks;
 }
 
-GameManager& BuildLevel(GameObject& root, const LevelFile& level, const Template<Player>& player)
+void PlanLevel(Stages& stages, GameObject& root, std::shared_ptr<const LevelFile> file, Template<Player> player)
 {
-    std::vector<std::vector<Vector3>> joined = JoinedTracks(level);
-    const Content::Palette& palette = Content::PaletteFor(level.id);
-    Content::ApplyLook(root, palette);
-    GameObject& tracksObject = root.CreateChild("Tracks");
-    std::vector<Ref<SplineTrack>> tracks;
-    std::vector<const SplineTrack*> shapes;
-    const float roadWidth = Content::Tuning().roadWidth;
+    // What the steps share. They run while `root` lives, and so do the objects they name here.
+    struct Build {
+        std::shared_ptr<const LevelFile> file;
+        Template<Player> player;
+        const Content::Palette* palette = nullptr;
+        GameObject* tracksObject = nullptr;
+        std::vector<Ref<SplineTrack>> tracks;
+        std::vector<const SplineTrack*> shapes;
+        GameManager* manager = nullptr;
+        GameObject* enemies = nullptr;
+        GameObject* gates = nullptr;
+        GameObject* others = nullptr;
+
+        Ref<SplineTrack> TrackNamed(std::string_view name) const { return tracks[IndexOf(*file, name)]; }
+    };
+    const auto build = std::make_shared<Build>();
+    build->file = std::move(file);
+    build->player = std::move(player);
+    const LevelFile& level = *build->file;
+    build->palette = &Content::PaletteFor(level.id);
+
+    stages.Add(TracksCost, [build, &root] {
+        const LevelFile& level = *build->file;
+        std::vector<std::vector<Vector3>> joined = JoinedTracks(level);
+        Content::ApplyLook(root, *build->palette);
+        build->tracksObject = &root.CreateChild("Tracks");
+        for (std::size_t i = 0; i < level.tracks.size(); ++i) {
+            auto& track = build->tracksObject->CreateChild(level.tracks[i].name).AddComponent<SplineTrack>();
+            track.SetPoints(joined[i]);
+            build->tracks.emplace_back(track);
+            build->shapes.push_back(&track);
+        }
+    });
     for (std::size_t i = 0; i < level.tracks.size(); ++i) {
-        auto& track = tracksObject.CreateChild(level.tracks[i].name).AddComponent<SplineTrack>();
-        track.SetPoints(joined[i]);
-        tracks.emplace_back(track);
-        shapes.push_back(&track);
+        stages.Add(RoadCost, [build, i, &stages] {
+            std::vector<const SplineTrack*> others = build->shapes;
+            others.erase(others.begin() + std::ptrdiff_t(i));
+            const SplineTrack& track = *build->tracks[i];
+            const float roadWidth = Content::Tuning().roadWidth;
+            GameObject& road = track.GetGameObject().CreateChild("Road");
+            const auto pieces =
+                std::make_shared<Content::RoadPieces>(track, roadWidth, *build->palette, others, int(i));
+            for (int piece = 0; piece < pieces->Count(); ++piece) {
+                stages.Add(RoadPieceCost, [pieces, piece, &road] {
+                    if (std::shared_ptr<Mesh> mesh = pieces->Piece(piece))
+                        Content::Parts::Solid(road.GetTransform(), "Road Piece", std::move(mesh), {});
+                });
+            }
+            Content::PlanRoadColliders(stages, road, track, roadWidth);
+        });
     }
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        std::vector<const SplineTrack*> others = shapes;
-        others.erase(others.begin() + std::ptrdiff_t(i));
-        SplineTrack& track = *tracks[i];
-        GameObject& road = track.GetGameObject().CreateChild("Road");
-        for (std::shared_ptr<Mesh>& piece : Content::RoadMesh(track, roadWidth, palette, others, int(i)))
-            Content::Parts::Solid(road.GetTransform(), "Road Piece", std::move(piece), {});
-        Content::AddRoadColliders(road, track, roadWidth);
-    }
-    Content::AddGroundCollider(root);
-    root.CreateChild("Shadows").AddComponent<Content::GroundShadows>();
-    Content::BuildScenery(root, shapes, palette, ScenerySeed(level.id));
-    const auto trackNamed = [&](std::string_view name) { return tracks[IndexOf(level, name)]; };
+    stages.Add(GroundCost, [build, &root, &stages] {
+        Content::AddGroundCollider(root);
+        root.CreateChild("Shadows").AddComponent<Content::GroundShadows>();
+        Content::PlanScenery(stages, root, build->shapes, *build->palette, ScenerySeed(build->file->id));
+    });
 
-    auto& manager = root.AddComponent<GameManager>();
-    manager.mainWay = tracks.front();
-    manager.startPercentValue = float(StartDistance / tracks.front()->Length());
-    manager.playerPrefab = player;
-    manager.degreeOfDifficultForGate = Content::GateDifficultyAsset();
-    manager.MotionClampChanger = root.CreateChild("ClampChanger").AddComponent<MotionClampChanger>();
-    BuildRig(root, manager);
+    stages.Add(ManagerCost, [build, &root] {
+        auto& manager = root.AddComponent<GameManager>();
+        build->manager = &manager;
+        manager.mainWay = build->tracks.front();
+        manager.startPercentValue = float(StartDistance / build->tracks.front()->Length());
+        manager.playerPrefab = build->player;
+        manager.degreeOfDifficultForGate = Content::GateDifficultyAsset();
+        manager.MotionClampChanger = root.CreateChild("ClampChanger").AddComponent<MotionClampChanger>();
+        BuildRig(root, manager);
 
-    GameObject& enemies = root.CreateChild("Enemies");
-    GameObject& gates = root.CreateChild("Gates");
-    GameObject& others = root.CreateChild("TrackObjects");
-    manager.enemiesParent = enemies.GetTransform();
-    manager.gatesParent = gates.GetTransform();
+        build->enemies = &root.CreateChild("Enemies");
+        build->gates = &root.CreateChild("Gates");
+        build->others = &root.CreateChild("TrackObjects");
+        manager.enemiesParent = build->enemies->GetTransform();
+        manager.gatesParent = build->gates->GetTransform();
+    });
 
     for (const LevelObject& object : level.objects) {
-        const Ref<SplineTrack> track = trackNamed(object.track);
-        Placement placement;
-        placement.track = track;
-        placement.percent = track->PercentAt(object.at);
-        const SplineSample sample = track->Evaluate(placement.percent);
-        placement.position = sample.Offset({SpansTheRoad(object.kind) ? 0.f : object.x, 0});
-        placement.rotation = sample.Rotation();
+        stages.Add(CostOf(object.kind), [build, &object] {
+            const Ref<SplineTrack> track = build->TrackNamed(object.track);
+            Placement placement;
+            placement.track = track;
+            placement.percent = track->PercentAt(object.at);
+            const SplineSample sample = track->Evaluate(placement.percent);
+            placement.position = sample.Offset({SpansTheRoad(object.kind) ? 0.f : object.x, 0});
+            placement.rotation = sample.Rotation();
 
-        if (object.kind == ObjectKind::Junction) {
-            GameObject& nodeObject = tracksObject.CreateChild("Junction");
-            nodeObject.GetTransform().SetPosition(sample.position);
-            auto& node = nodeObject.AddComponent<SplineNode>();
-            node.Connect(*track, NearestPoint(*track, sample.position));
-            auto& junction = nodeObject.AddComponent<JunctionSwitch>();
-            for (const Branch& branch : object.branches) {
-                const Ref<SplineTrack> branchTrack = trackNamed(branch.track);
-                if (branchTrack != track)
-                    node.Connect(*branchTrack, NearestPoint(*branchTrack, sample.position));
-                junction.bridgeRangeValues.push_back({{branch.min, branch.max}, branchTrack});
+            if (object.kind == ObjectKind::Junction) {
+                GameObject& nodeObject = build->tracksObject->CreateChild("Junction");
+                nodeObject.GetTransform().SetPosition(sample.position);
+                auto& node = nodeObject.AddComponent<SplineNode>();
+                node.Connect(*track, NearestPoint(*track, sample.position));
+                auto& junction = nodeObject.AddComponent<JunctionSwitch>();
+                for (const Branch& branch : object.branches) {
+                    const Ref<SplineTrack> branchTrack = build->TrackNamed(branch.track);
+                    if (branchTrack != track)
+                        node.Connect(*branchTrack, NearestPoint(*branchTrack, sample.position));
+                    junction.bridgeRangeValues.push_back({{branch.min, branch.max}, branchTrack});
+                }
+                return;
             }
-            continue;
-        }
-        GameObject& parent = object.kind == ObjectKind::Enemy   ? enemies
-                             : object.kind == ObjectKind::Gates ? gates
-                                                                : others;
-        BuilderFor(object.kind)(parent, object, placement, manager);
+            GameObject& parent = object.kind == ObjectKind::Enemy   ? *build->enemies
+                                 : object.kind == ObjectKind::Gates ? *build->gates
+                                                                    : *build->others;
+            BuilderFor(object.kind)(parent, object, placement, *build->manager);
+        });
     }
-    return manager;
+}
+
+GameManager& BuildLevel(GameObject& root, const LevelFile& level, const Template<Player>& player)
+{
+    Stages stages;
+    PlanLevel(stages, root, std::make_shared<const LevelFile>(level), player);
+    stages.RunAll();
+    return *root.GetComponent<GameManager>();
 }
 
 Template<GameManager> LevelTemplate(const LevelFile& level, Template<Player> player)

@@ -8,6 +8,8 @@
 #include "gameplay/levelfiles/LevelFile.h"
 #include "platform/Scene.h"
 
+#include <memory>
+
 namespace Orvane::LevelFiles {
 
 /// Where an object of a level stands, and the level it belongs to.
@@ -18,7 +20,12 @@ struct Placement {
     double percent = 0;
 };
 
-/// Builds the level under `root`, the object of the level's handler, and gives its game manager.
+/// Adds the steps that build the level under `root`, the object of the level's handler, in the order in which
+/// `BuildLevel` builds it.
+void PlanLevel(Engine::Stages& stages, Engine::GameObject& root, std::shared_ptr<const LevelFile> level,
+               Engine::Template<Player> player);
+
+/// Builds the level under `root` at once, and gives its game manager.
 GameManager& BuildLevel(Engine::GameObject& root, const LevelFile& level, const Engine::Template<Player>& player);
 
 /// The same as a template of its own.

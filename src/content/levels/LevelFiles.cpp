@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/scene/Stages.h"
 
 #include <stdexcept>
 
@@ -18,6 +19,9 @@ namespace Orvane::Content {
 namespace {
 
 constexpr int MaxLevelValue = 9999;
+
+/// The handler and the level's own canvas, in the units of `Engine::Stages::Add`.
+constexpr int HandlerCost = 50;
 
 /// Names the member that makes the file unusable.
 class Refusal : public std::runtime_error {
@@ -119,15 +123,17 @@ std::shared_ptr<LevelSystem::LevelBase> LoadLevelFile(const std::string& path)
             return nullptr;
         }
 
+        const auto shared = std::make_shared<const LevelFiles::LevelFile>(std::move(file));
         level->prefab =
-            Engine::Template<>(level->id, [path, startLevel, file](Engine::GameObject& root) -> Engine::GameObject& {
-                root.AddComponent<LevelSystem::PrefabLevelHandler>();
-                auto& stage = root.CreateChild("Stage").AddComponent<LevelStage>();
-                stage.file = path;
-                stage.startLevel = startLevel;
-                LevelCanvasTemplate().Instantiate(root.GetTransform());
-                LevelFiles::BuildLevel(root, file, RunnerTemplate(startLevel));
-                return root;
+            Engine::Template<>(level->id, [path, startLevel, shared](Engine::GameObject& root, Engine::Stages& stages) {
+                stages.Add(HandlerCost, [&root, path, startLevel] {
+                    root.AddComponent<LevelSystem::PrefabLevelHandler>();
+                    auto& stage = root.CreateChild("Stage").AddComponent<LevelStage>();
+                    stage.file = path;
+                    stage.startLevel = startLevel;
+                    LevelCanvasTemplate().Instantiate(root.GetTransform());
+                });
+                LevelFiles::PlanLevel(stages, root, shared, RunnerTemplate(startLevel));
             });
         return level;
     } catch (const Refusal& refusal) {

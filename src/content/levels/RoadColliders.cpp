@@ -4,6 +4,7 @@
 #include "gameplay/Layers.h"
 #include "platform/Physics.h"
 #include "platform/Spline.h"
+#include "platform/scene/Stages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,20 +20,29 @@ constexpr double BoxLength = 2;
 constexpr float Overlap = 0.3f;
 constexpr float Thickness = 1;
 
+/// The boxes made in one step of a level's build, and what each costs there.
+constexpr int BoxesPerStep = 40;
+constexpr int BoxCost = 1;
+
 } // namespace
 
-void AddRoadColliders(GameObject& road, const SplineTrack& track, float width)
+void PlanRoadColliders(Stages& stages, GameObject& road, const SplineTrack& track, float width)
 {
     const double length = track.Length();
     const int boxes = std::max(1, int(std::ceil(length / BoxLength)));
     const double step = length / double(boxes);
-    for (int i = 0; i < boxes; ++i) {
-        const SplineSample sample = track.Evaluate(track.PercentAt(step * (double(i) + 0.5)));
-        GameObject& box = road.CreateChild("Road Collider");
-        box.SetLayer(Layers::Default);
-        box.GetTransform().SetPosition(sample.Offset({0, RoadSurfaceHeight - Thickness / 2}));
-        box.GetTransform().SetRotation(sample.Rotation());
-        box.AddComponent<BoxCollider>().SetSize({width + RoadKerbWidth * 2, Thickness, float(step) + Overlap});
+    for (int first = 0; first < boxes; first += BoxesPerStep) {
+        const int last = std::min(boxes, first + BoxesPerStep);
+        stages.Add((last - first) * BoxCost, [&road, &track, width, step, first, last] {
+            for (int i = first; i < last; ++i) {
+                const SplineSample sample = track.Evaluate(track.PercentAt(step * (double(i) + 0.5)));
+                GameObject& box = road.CreateChild("Road Collider");
+                box.SetLayer(Layers::Default);
+                box.GetTransform().SetPosition(sample.Offset({0, RoadSurfaceHeight - Thickness / 2}));
+                box.GetTransform().SetRotation(sample.Rotation());
+                box.AddComponent<BoxCollider>().SetSize({width + RoadKerbWidth * 2, Thickness, float(step) + Overlap});
+            }
+        });
     }
 }
 

@@ -6,12 +6,14 @@
 namespace Engine {
 class GameObject;
 class SplineTrack;
+class Stages;
 } // namespace Engine
 
 namespace Orvane::Content {
 
-/// Boxes on the default layer under the road of `track`, as children of `road`.
-void AddRoadColliders(Engine::GameObject& road, const Engine::SplineTrack& track, float width);
+/// The steps that put boxes on the default layer under the road of `track`, as children of `road`, a stretch of the
+/// road a step. `road` and `track` must outlive the steps.
+void PlanRoadColliders(Engine::Stages& stages, Engine::GameObject& road, const Engine::SplineTrack& track, float width);
 
 /// Height of the ground that the road stands on.
 inline constexpr float GroundHeight = -0.45f;

@@ -119,54 +119,64 @@ private:
 
 } // namespace
 
-std::vector<std::shared_ptr<Mesh>> RoadMesh(const SplineTrack& track, float width, const Palette& palette,
-                                            const std::vector<const SplineTrack*>& others, int layer)
+struct RoadPieces::Shape {
+    OtherRoads otherRoads;
+    std::vector<SplineSample> samples;
+};
+
+RoadPieces::RoadPieces(const SplineTrack& track, float width, const Palette& palette,
+                       const std::vector<const SplineTrack*>& others, int layer)
+    : _palette(palette),
+      _half(width / 2),
+      // Deep enough apart that the depth buffer tells the two surfaces apart, close enough that no one sees a step.
+      _surface(RoadSurfaceHeight - 0.006f * float(layer))
 {
-    const OtherRoads otherRoads(others);
-    // Deep enough apart that the depth buffer tells the two surfaces apart, close enough that no one sees a step.
-    const float surface = RoadSurfaceHeight - 0.006f * float(layer);
     const double length = track.Length();
     const int sections = std::max(1, int(std::ceil(length / SectionLength)));
     std::vector<SplineSample> samples;
     samples.reserve(std::size_t(sections) + 1);
     for (int i = 0; i <= sections; ++i)
         samples.push_back(track.Evaluate(track.PercentAt(length * double(i) / double(sections))));
+    _shape = std::make_shared<const Shape>(Shape{OtherRoads(others), std::move(samples)});
+}
 
-    const float half = width / 2;
-    std::vector<std::shared_ptr<Mesh>> pieces;
+int RoadPieces::Count() const
+{
+    const int sections = int(_shape->samples.size()) - 1;
+    return (sections + PieceSections - 1) / PieceSections;
+}
+
+std::shared_ptr<Mesh> RoadPieces::Piece(int index) const
+{
+    const std::vector<SplineSample>& samples = _shape->samples;
+    const OtherRoads& otherRoads = _shape->otherRoads;
+    const float half = _half;
     Builder road;
-    const auto finish = [&] {
-        if (road.positions.empty())
-            return;
-        auto mesh = std::make_shared<Mesh>();
-        mesh->SetPositions(std::move(road.positions));
-        mesh->SetColors(std::move(road.colors));
-        mesh->SetIndices(std::move(road.indices));
-        mesh->RecalculateNormals();
-        pieces.push_back(std::move(mesh));
-        road = Builder();
-    };
-    for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
+    const std::size_t end = std::min(samples.size() - 1, std::size_t(index + 1) * PieceSections);
+    for (std::size_t i = std::size_t(index) * PieceSections; i < end; ++i) {
         const int section = int(i);
-        if (section > 0 && section % PieceSections == 0)
-            finish();
-        const Color tone = (section / TileSections) % 2 ? palette.roadTile : palette.road;
+        const Color tone = (section / TileSections) % 2 ? _palette.roadTile : _palette.road;
         const SplineSample& from = samples[i];
         const SplineSample& to = samples[i + 1];
         const auto isCovered = [&](float across, float reach) {
             return otherRoads.Covers((from.Offset({across, 0}) + to.Offset({across, 0})) / 2.f, reach);
         };
         const bool hasLines = !isCovered(-half, half) && !isCovered(half, half);
-        Surface(road, from, to, half, surface, tone, palette.line, hasLines);
-        const Color kerb = (section / StripeSections) % 2 ? palette.kerbStripe : palette.kerb;
+        Surface(road, from, to, half, _surface, tone, _palette.line, hasLines);
+        const Color kerb = (section / StripeSections) % 2 ? _palette.kerbStripe : _palette.kerb;
         for (const float side : {-1.f, 1.f}) {
             if (!isCovered(side * (half + RoadKerbWidth / 2), half + RoadKerbWidth))
                 Kerb(road, from, to, half, side, kerb);
         }
     }
-
-    finish();
-    return pieces;
+    if (road.positions.empty())
+        return nullptr;
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetPositions(std::move(road.positions));
+    mesh->SetColors(std::move(road.colors));
+    mesh->SetIndices(std::move(road.indices));
+    mesh->RecalculateNormals();
+    return mesh;
 }
 
 } // namespace Orvane::Content

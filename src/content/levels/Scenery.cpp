@@ -12,10 +12,12 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shapes.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Stages.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -36,6 +38,13 @@ constexpr float ReachBefore = 30;
 constexpr float ReachAfter = 90;
 /// The ground reaches this far beyond every track, well past the fog.
 constexpr float GroundMargin = 260;
+
+/// What a step of each kind costs, in the units of `Stages::Add`: a distance along the road of each loop, and the
+/// objects of the whole scenery with its ground.
+constexpr int NearCost = 15;
+constexpr int HillCost = 15;
+constexpr int CloudCost = 15;
+constexpr int ObjectsCost = 150;
 
 /// Our own draws from the standard engine, whose sequence is fixed, so that the same level looks the same anywhere.
 class Dice {
@@ -239,84 +248,125 @@ std::shared_ptr<Mesh> Ground(const Clearance& clearance, const Palette& palette,
     return mesh;
 }
 
+/// A track's points by distance, and on past its ends along its first and last directions.
+class Along {
+public:
+    explicit Along(const SplineTrack& track)
+        : _track(track), _length(track.Length()), _first(track.Evaluate(0)), _last(track.Evaluate(1))
+    {}
+
+    double Length() const { return _length; }
+
+    SplineSample At(double d) const
+    {
+        if (d < 0) {
+            SplineSample s = _first;
+            s.position -= _first.forward * float(-d);
+            return s;
+        }
+        if (d > _length) {
+            SplineSample s = _last;
+            s.position += _last.forward * float(d - _length);
+            return s;
+        }
+        return _track.Evaluate(_track.PercentAt(d));
+    }
+
+private:
+    const SplineTrack& _track;
+    double _length;
+    SplineSample _first;
+    SplineSample _last;
+};
+
+/// Steps that call `body` for every distance from `from` up to `to`, `spacing` apart, a few distances a step.
+void AddLoop(Stages& stages, int cost, double from, double to, double spacing, std::function<void(double)> body)
+{
+    constexpr int PerStep = 16;
+    auto d = std::make_shared<double>(from);
+    stages.AddRepeated(cost * PerStep, [d, to, spacing, body = std::move(body)] {
+        for (int i = 0; i < PerStep && *d < to; ++i, *d += spacing)
+            body(*d);
+        return *d < to;
+    });
+}
+
 } // namespace
 
-void BuildScenery(GameObject& parent, const std::vector<const SplineTrack*>& tracks, const Palette& palette,
-                  std::uint32_t seed)
+void PlanScenery(Stages& stages, GameObject& parent, const std::vector<const SplineTrack*>& tracks,
+                 const Palette& palette, std::uint32_t seed)
 {
     if (tracks.empty())
         return;
-    const Clearance clearance(tracks);
-    Land land(palette, seed);
-    Dice& dice = land.Draws();
+    // Shared by the steps, which draw from one set of dice in one order, whatever frames they run in.
+    struct Build {
+        Build(const std::vector<const SplineTrack*>& tracks, const Palette& palette, std::uint32_t seed)
+            : clearance(tracks), land(palette, seed)
+        {}
 
+        Clearance clearance;
+        Land land;
+    };
+    const auto build = std::make_shared<Build>(tracks, palette, seed);
     const SceneryTuning& tuning = World().scenery;
+
     for (const SplineTrack* track : tracks) {
-        const double length = track->Length();
-        const SplineSample first = track->Evaluate(0);
-        const SplineSample last = track->Evaluate(1);
-        const auto sampleAt = [&](double d) {
-            if (d < 0) {
-                SplineSample s = first;
-                s.position -= first.forward * float(-d);
-                return s;
-            }
-            if (d > length) {
-                SplineSample s = last;
-                s.position += last.forward * float(d - length);
-                return s;
-            }
-            return track->Evaluate(track->PercentAt(d));
-        };
+        const auto along = std::make_shared<Along>(*track);
+        const double end = along->Length() + ReachAfter;
 
         // Near the road: trees, bushes and rocks on both sides, never in a row.
-        for (double d = -ReachBefore; d < length + ReachAfter; d += double(tuning.nearSpacing)) {
-            const SplineSample s = sampleAt(d + double(dice.Range(-1.5f, 1.5f)));
+        AddLoop(stages, NearCost, -ReachBefore, end, double(tuning.nearSpacing), [build, along, &tuning](double d) {
+            Dice& dice = build->land.Draws();
+            const SplineSample s = along->At(d + double(dice.Range(-1.5f, 1.5f)));
             for (const float side : {-1.f, 1.f}) {
                 if (dice.Unit() >= tuning.nearChance)
                     continue;
                 const float across = side * dice.Range(tuning.bushClearance, tuning.nearReach);
                 const Vector3 at = s.position + s.right * across + Vector3{0, GroundHeight, 0};
-                const float room = clearance.DistanceTo(at);
+                const float room = build->clearance.DistanceTo(at);
                 const float roll = dice.Unit();
                 if (roll < tuning.treeShare && room >= tuning.treeClearance)
-                    land.Tree(at);
+                    build->land.Tree(at);
                 else if (roll < tuning.treeShare + tuning.bushShare && room >= tuning.bushClearance)
-                    land.Bush(at);
+                    build->land.Bush(at);
                 else if (room >= tuning.treeClearance)
-                    land.Rock(at);
+                    build->land.Rock(at);
             }
-        }
+        });
         // Hills further out, and clouds low over the horizon, where a camera looking down the road sees them.
-        for (double d = -ReachBefore; d < length + ReachAfter; d += double(tuning.hillSpacing)) {
-            const SplineSample s = sampleAt(d);
+        AddLoop(stages, HillCost, -ReachBefore, end, double(tuning.hillSpacing), [build, along, &tuning](double d) {
+            Dice& dice = build->land.Draws();
+            const SplineSample s = along->At(d);
             for (const float side : {-1.f, 1.f}) {
                 const float radius = dice.Range(tuning.hillRadius.x, tuning.hillRadius.y);
                 const Vector3 at =
                     s.position +
                     s.right * side * dice.Range(radius + tuning.hillDistance.x, radius + tuning.hillDistance.y) +
                     Vector3{0, GroundHeight, dice.Range(-8, 8)};
-                if (clearance.DistanceTo(at) >= radius + tuning.hillClearance)
-                    land.Hill(at, radius);
+                if (build->clearance.DistanceTo(at) >= radius + tuning.hillClearance)
+                    build->land.Hill(at, radius);
             }
-        }
-        for (double d = 0; d < length + ReachAfter; d += double(tuning.cloudSpacing)) {
-            const SplineSample s = sampleAt(d + double(dice.Range(0, 20)));
+        });
+        AddLoop(stages, CloudCost, 0, end, double(tuning.cloudSpacing), [build, along, &tuning](double d) {
+            Dice& dice = build->land.Draws();
+            const SplineSample s = along->At(d + double(dice.Range(0, 20)));
             const float side = dice.Unit() < 0.5f ? -1.f : 1.f;
-            land.Cloud(s.position + s.right * side * dice.Range(tuning.cloudDistance.x, tuning.cloudDistance.y) +
-                       Vector3{0, dice.Range(tuning.cloudHeight.x, tuning.cloudHeight.y), 0});
-        }
+            build->land.Cloud(s.position + s.right * side * dice.Range(tuning.cloudDistance.x, tuning.cloudDistance.y) +
+                              Vector3{0, dice.Range(tuning.cloudHeight.x, tuning.cloudHeight.y), 0});
+        });
     }
 
-    auto lit = std::make_shared<Material>(MaterialKind::Lit);
-    lit->name = "Scenery";
-    auto clouds = std::make_shared<Material>(MaterialKind::Unlit, palette.cloud);
-    clouds->name = "Clouds";
-    GameObject& root = parent.CreateChild("Scenery");
-    GameObject& ground = root.CreateChild("Ground");
-    ground.AddComponent<MeshFilter>().SetSharedMesh(Ground(clearance, palette, dice));
-    ground.AddComponent<MeshRenderer>().SetSharedMaterial(lit);
-    land.Build(root, lit, clouds);
+    stages.Add(ObjectsCost, [build, &parent, &palette] {
+        auto lit = std::make_shared<Material>(MaterialKind::Lit);
+        lit->name = "Scenery";
+        auto clouds = std::make_shared<Material>(MaterialKind::Unlit, palette.cloud);
+        clouds->name = "Clouds";
+        GameObject& root = parent.CreateChild("Scenery");
+        GameObject& ground = root.CreateChild("Ground");
+        ground.AddComponent<MeshFilter>().SetSharedMesh(Ground(build->clearance, palette, build->land.Draws()));
+        ground.AddComponent<MeshRenderer>().SetSharedMaterial(lit);
+        build->land.Build(root, lit, clouds);
+    });
 }
 
 } // namespace Orvane::Content

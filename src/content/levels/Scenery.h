@@ -10,15 +10,16 @@
 namespace Engine {
 class GameObject;
 class SplineTrack;
+class Stages;
 } // namespace Engine
 
 namespace Orvane::Content {
 
 struct Palette;
 
-/// Builds the scenery under `parent`, the same for the same `seed`. Nothing is put within the road's reach of any of
-/// `tracks`.
-void BuildScenery(Engine::GameObject& parent, const std::vector<const Engine::SplineTrack*>& tracks,
-                  const Palette& palette, std::uint32_t seed);
+/// Adds the steps that build the scenery under `parent`, the same for the same `seed`. Nothing is put within the
+/// road's reach of any of `tracks`. The tracks, `parent` and `palette` must outlive the steps.
+void PlanScenery(Engine::Stages& stages, Engine::GameObject& parent,
+                 const std::vector<const Engine::SplineTrack*>& tracks, const Palette& palette, std::uint32_t seed);
 
 } // namespace Orvane::Content

@@ -58,8 +58,8 @@ void BuildGameScene(Engine::Scene& scene)
     Engine::GameObject& services = scene.CreateObject("Services");
     services.AddComponent<GameSystem::GameService>();
     services.AddComponent<CameraSystem::CameraService>();
-    services.CreateChild("Level").AddComponent<LevelSystem::LevelService>().levelSetup =
-        Engine::Resources::Load<LevelSystem::LevelSetup>("VyraLevelSetup");
+    auto& levels = services.CreateChild("Level").AddComponent<LevelSystem::LevelService>();
+    levels.levelSetup = Engine::Resources::Load<LevelSystem::LevelSetup>("VyraLevelSetup");
 
     Engine::GameObject& menus = scene.CreateObject("Menus");
     menus.AddComponent<Engine::Ui::CanvasScaler>().screenMatchMode = Engine::Ui::CanvasScaler::ScreenMatchMode::Expand;
@@ -86,6 +86,9 @@ void BuildGameScene(Engine::Scene& scene)
     Engine::GameObject& audio = scene.CreateObject("Audio");
     audio.AddComponent<MusicCue>().musicName = std::string(MusicSystem::MusicType::Common::GamePlay);
     audio.AddComponent<GameSounds>();
+
+    // Behind the loading panel, over the frames that the scene's load now takes.
+    levels.PrepareLevel();
 }
 
 } // namespace Orvane::Content

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class Transform;
+} // namespace Engine
+
 namespace Orvane::LevelSystem {
 
 class ILevelHandler;
@@ -33,6 +37,8 @@ public:
     }
 
     virtual std::string DynamicID() const { return id; }
+    /// Starts building the level under `parent` ahead of `LoadLevel`, asleep, where its kind can; by default nothing.
+    virtual void PrepareLevel(Engine::Transform& /*parent*/) {}
     virtual void LoadLevel() = 0;
     virtual void UnloadLevel() = 0;
 

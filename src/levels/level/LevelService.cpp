@@ -55,19 +55,46 @@ std::shared_ptr<LevelSet> LevelService::GetCurrentLevelSet()
     return set;
 }
 
-void LevelService::Initialize()
+bool LevelService::ShouldLoadMetaScene()
 {
-    BaseService::Initialize();
+    const auto sceneService = Vyra::GetService<SceneSystem::SceneService>();
+    const auto dataService = Vyra::GetService<DataSystem::DataService>();
+    return sceneService && sceneService->ShouldLoadMetaScene() && dataService && !dataService->IsNewUser();
+}
+
+void LevelService::ChooseLevel()
+{
+    if (_isLevelChosen)
+        return;
+    _isLevelChosen = true;
     if (levelSetup)
         levelSetupInstance = Engine::Clone(*levelSetup);
     SetCurrentLevel();
+}
 
-    const auto sceneService = Vyra::GetService<SceneSystem::SceneService>();
-    const auto dataService = Vyra::GetService<DataSystem::DataService>();
-    if (sceneService && sceneService->ShouldLoadMetaScene() && dataService && !dataService->IsNewUser())
-        sceneService->LoadMetaScene(false);
-    else if (_currentLevel)
+void LevelService::PrepareLevel()
+{
+    ChooseLevel();
+    if (_currentLevel && !ShouldLoadMetaScene()) {
+        _isLevelPrepared = true;
+        _currentLevel->PrepareLevel(GetTransform());
+    }
+}
+
+void LevelService::Initialize()
+{
+    BaseService::Initialize();
+    ChooseLevel();
+
+    if (ShouldLoadMetaScene()) {
+        // A level prepared for a choice that has changed meanwhile.
+        if (_currentLevel && _isLevelPrepared)
+            _currentLevel->UnloadLevel();
+        if (const auto sceneService = Vyra::GetService<SceneSystem::SceneService>())
+            sceneService->LoadMetaScene(false);
+    } else if (_currentLevel) {
         _currentLevel->LoadLevel();
+    }
 }
 
 void LevelService::DeInitialize()

@@ -34,8 +34,12 @@ public:
     std::shared_ptr<LevelSet> GetCurrentLevelSet();
     std::shared_ptr<LevelSet> levelSet() const { return levelSetupInstance ? levelSetupInstance->Set() : nullptr; }
 
-    /// Copies the setup, chooses the level and loads it, or the meta scene for a returning player when asked.
+    /// Copies the setup and chooses the level, unless `PrepareLevel` has, and loads it, or the meta scene for a
+    /// returning player when asked.
     void Initialize() override;
+    /// Before the service wakes, as its scene is built: copies the setup, chooses the level and starts building it
+    /// asleep, so that the scene's load takes the frames that the level's build needs and `Initialize` only wakes it.
+    void PrepareLevel();
     void DeInitialize() override;
 
     /// Chooses `CurrentLevel` for the saved counter.
@@ -64,10 +68,14 @@ public:
 
 private:
     std::string CounterKey() const { return SaveKeyPrefix() + ".CurrentLevelNumber"; }
+    void ChooseLevel();
+    static bool ShouldLoadMetaScene();
 
     std::shared_ptr<LevelSet> _currentLevelSet;
     std::shared_ptr<LevelBase> _currentLevel;
     Engine::Ref<ILevelHandler> _currentLevelHandler;
+    bool _isLevelChosen = false;
+    bool _isLevelPrepared = false;
 };
 
 } // namespace Orvane::LevelSystem

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/scene/Prebuilt.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Stages.h"
 
 #include <functional>
 
@@ -34,15 +36,20 @@ public:
     }
 
 protected:
+    using Plan = std::function<void(GameObject&, Stages&)>;
+
     struct Recipe {
         std::string name;
         std::function<Object&(GameObject&)> build;
         const std::type_info* type;
         void (*throwPointer)();
+        /// Set for a template that can be built over frames: its steps, in place of `build`.
+        Plan plan;
     };
 
     const Recipe& Get() const;
     Object& Build(GameObject& root, const Preparation& prepare) const;
+    Prebuilt BuildInStages(GameObject& root) const;
 
     std::shared_ptr<const Recipe> _recipe;
 };
@@ -65,6 +72,23 @@ public:
             Recipe{std::move(name), std::move(build), &typeid(Built), [] { throw static_cast<Built*>(nullptr); }});
     }
 
+    /// A template whose build can be spread over frames (`Prebuild`): the plan adds the steps of the build.
+    ///
+    ///     Template<>("Town", [](GameObject& root, Stages& stages) {
+    ///         for (int i = 0; i < 40; ++i)
+    ///             stages.Add(500, [&root] { AddHouse(root); });
+    ///     });
+    template <class Planner>
+    requires std::invocable<Planner, GameObject&, Stages&> Template(std::string name, Planner plan)
+    {
+        static_assert(std::same_as<T, GameObject>, "A template built over frames gives its root");
+        _recipe = std::make_shared<Recipe>(Recipe{std::move(name),
+                                                  {},
+                                                  &typeid(GameObject),
+                                                  [] { throw static_cast<GameObject*>(nullptr); },
+                                                  std::move(plan)});
+    }
+
     template <std::derived_from<T> U>
     Template(const Template<U>& other) : TemplateBase(other)
     {}
@@ -80,6 +104,12 @@ public:
     {
         return static_cast<T&>(Build(scene.CreateObject(Name()), prepare));
     }
+
+    /// Builds the object over the frames to come, from the next one on, as many of the plan's steps a frame as
+    /// `Stages::FrameBudget` allows (a template without a plan is one step), and leaves it asleep until
+    /// `Prebuilt::Wake`. A scene whose builder prebuilds an object is held back, out of the loaded scenes and asleep,
+    /// until the object's steps have run; its load completes then.
+    Prebuilt Prebuild(Transform& parent) const { return BuildInStages(parent.GetGameObject().CreateChild(Name())); }
 };
 
 } // namespace Engine

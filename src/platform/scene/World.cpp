@@ -1,9 +1,11 @@
 #include "platform/scene/World.h"
 
 #include "platform/Time.h"
+#include "platform/runtime/Clock.h"
 #include "platform/scene/Template.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -308,23 +310,39 @@ const World::Registered* World::FindRegistered(std::string_view nameOrPath) cons
     return nullptr;
 }
 
-Scene& World::LoadNow(const Registered& scene)
+Scene& World::LoadNow(const Registered& scene, const CompletionSource<>& done)
 {
     const int buildIndex = int(&scene - registered.data());
     _scenes.push_back(std::make_unique<Scene>(scene.path, buildIndex));
     Scene& made = *_scenes.back();
     loaded.push_back(&made);
-    if (!active)
+    const bool isActive = !active;
+    if (isActive)
         active = &made;
     const Scenes::Builder build = scene.build;
+    std::vector<std::shared_ptr<StagedBuild>> builds;
+    std::vector<std::shared_ptr<StagedBuild>>* outer = std::exchange(_sceneBuilds, &builds);
     OpenAssembly();
     try {
         build(made);
     } catch (...) {
         Log::Exception(std::current_exception());
     }
-    CloseAssembly();
-    onLoaded.Raise(made);
+    _sceneBuilds = outer;
+    if (builds.empty()) {
+        CloseAssembly();
+        onLoaded.Raise(made);
+        done.SetResult();
+        return made;
+    }
+    // Out of sight until it wakes, so that no search finds its components asleep.
+    std::erase(loaded, &made);
+    if (isActive)
+        active = nullptr;
+    const Clock& clock = Clock::Get();
+    WaitingScene& waiting = _waitingScenes.emplace_back(
+        WaitingScene{&made, {}, std::move(builds), done, isActive, clock.now - clock.fixedNow, clock.delta});
+    SetAssemblyAside(waiting.waiting);
     return made;
 }
 
@@ -351,8 +369,7 @@ void World::RunSceneOperations()
     for (SceneOperation& operation : operations) {
         if (operation.isLoad) {
             if (const Registered* scene = FindRegistered(operation.nameOrPath)) {
-                LoadNow(*scene);
-                operation.done.SetResult();
+                LoadNow(*scene, operation.done);
             } else {
                 operation.done.SetError(std::make_exception_ptr(
                     std::invalid_argument(fmt::format("The scene '{}' is not in the build", operation.nameOrPath))));
@@ -379,8 +396,130 @@ void World::KeepAcrossLoads(GameObject& object)
     transform.MoveToScene(persistent);
 }
 
+std::shared_ptr<StagedBuild> World::StartStaged(GameObject& root, Plan plan)
+{
+    auto build = std::make_shared<StagedBuild>();
+    build->root = root;
+    StagedBuild& staged = *build;
+    build->stages.Add(0, [&staged, plan = std::move(plan)] { plan(*staged.root, staged.stages); });
+    _staged.push_back(build);
+    if (_sceneBuilds)
+        _sceneBuilds->push_back(build);
+    return build;
+}
+
+void World::SetAssemblyAside(std::vector<Ref<Component>>& into)
+{
+    for (Component* component : _assembling) {
+        if (component->IsAlive())
+            into.emplace_back(component);
+    }
+    _assembling.clear();
+    --_assemblyDepth;
+}
+
+void World::ReopenAssembly(std::vector<Ref<Component>>& waiting)
+{
+    OpenAssembly();
+    for (const Ref<Component>& component : waiting) {
+        if (Component* asleep = component.Get())
+            _assembling.push_back(asleep);
+    }
+    waiting.clear();
+}
+
+void World::WakeStaged(StagedBuild& build)
+{
+    if (build.isWoken)
+        return;
+    build.isWoken = true;
+    ReopenAssembly(build.waiting);
+    if (build.root) {
+        try {
+            build.stages.RunAll();
+        } catch (...) {
+            Log::Exception(std::current_exception());
+            // As a template that fails: what was half built never wakes.
+            if (build.root)
+                DestroyNow(*build.root);
+        }
+    }
+    build.stages = {};
+    CloseAssembly();
+}
+
+void World::RunStaged()
+{
+    int budget = Stages::FrameBudget;
+    // Builds started meanwhile wait for the next frame.
+    const std::vector<std::shared_ptr<StagedBuild>> running = _staged;
+    for (const std::shared_ptr<StagedBuild>& build : running) {
+        if (budget <= 0 || build->isWoken || build->IsBuilt())
+            continue;
+        OpenAssembly();
+        try {
+            budget = build->stages.Run(budget);
+        } catch (...) {
+            Log::Exception(std::current_exception());
+            if (build->root)
+                DestroyNow(*build->root);
+        }
+        SetAssemblyAside(build->waiting);
+    }
+    std::erase_if(_staged, [](const auto& build) { return build->isWoken || build->IsBuilt(); });
+
+    for (std::size_t i = 0; i < _waitingScenes.size();) {
+        if (!IsReadyToWake(_waitingScenes[i])) {
+            ++i;
+            continue;
+        }
+        WaitingScene waiting = std::move(_waitingScenes[i]);
+        _waitingScenes.erase(_waitingScenes.begin() + std::ptrdiff_t(i));
+        WakeScene(waiting);
+    }
+}
+
+bool World::IsReadyToWake(WaitingScene& waiting)
+{
+    if (!std::ranges::all_of(waiting.builds, [](const auto& build) { return build->IsBuilt(); }))
+        return false;
+    // Frames of one length, as on a fixed clock, come back to the same place among the fixed steps within a few
+    // frames. Waking there, the scene plays the same game whatever the number of frames its build took.
+    constexpr double SameLag = 1e-6;
+    constexpr double LongestWait = 1;
+    const Clock& clock = Clock::Get();
+    if (waiting.builtAt < 0)
+        waiting.builtAt = clock.unscaledNow;
+    return clock.delta != waiting.delta || std::abs(clock.now - clock.fixedNow - waiting.fixedLag) < SameLag ||
+           clock.unscaledNow - waiting.builtAt >= LongestWait;
+}
+
+void World::WakeScene(WaitingScene& waiting)
+{
+    Scene& scene = *waiting.scene;
+    loaded.push_back(&scene);
+    if (waiting.isActive && !active)
+        active = &scene;
+    ReopenAssembly(waiting.waiting);
+    CloseAssembly();
+    onLoaded.Raise(scene);
+    waiting.loaded.SetResult();
+}
+
 void World::UnloadAll()
 {
+    _staged.clear();
+    for (WaitingScene& waiting : _waitingScenes) {
+        Scene& scene = *waiting.scene;
+        while (!scene._roots.empty())
+            DestroyNow(scene._roots.back()->GetGameObject());
+        scene.Expire();
+        const auto place =
+            std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& owned) { return owned.get() == &scene; });
+        _destroyed.push_back(std::move(*place));
+        _scenes.erase(place);
+    }
+    _waitingScenes.clear();
     while (loaded.size() > 1)
         UnloadNow(*loaded.back());
     Scene& persistent = *loaded[0];

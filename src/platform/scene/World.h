@@ -8,11 +8,23 @@
 #include "platform/runtime/Phase.h"
 #include "platform/scene/PhaseList.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Stages.h"
 
 #include <memory>
 #include <vector>
 
 namespace Engine {
+
+/// An object being built over frames (`Template::Prebuild`).
+struct StagedBuild {
+    Ref<GameObject> root;
+    Stages stages;
+    /// What the steps have added so far, asleep.
+    std::vector<Ref<Component>> waiting;
+    bool isWoken = false;
+
+    bool IsBuilt() const { return !root || stages.IsDone(); }
+};
 
 class World : public Object {
 public:
@@ -61,11 +73,24 @@ public:
     };
 
     const Registered* FindRegistered(std::string_view nameOrPath) const;
-    Scene& LoadNow(const Registered& registered);
+    /// `loaded` is set once the scene is awake.
+    Scene& LoadNow(const Registered& registered, const CompletionSource<>& loaded = {});
     void UnloadNow(Scene& scene);
     void RunSceneOperations();
     void UnloadAll();
     void KeepAcrossLoads(GameObject& object);
+
+    // Builds over frames.
+    using Plan = std::function<void(GameObject&, Stages&)>;
+    /// Plans the build of `root` at the next frame's builds, and runs its steps from then on. A build whose root is
+    /// destroyed ends there; one whose step throws destroys its root. A scene's builder that starts builds holds the
+    /// scene back until their steps have run.
+    std::shared_ptr<StagedBuild> StartStaged(GameObject& root, Plan plan);
+    /// Runs the rest of the steps at once, and wakes what they made.
+    void WakeStaged(StagedBuild& build);
+    /// Steps of the builds under way, at most one over the frame's budget; then wakes the scenes that were waiting
+    /// for those that are done.
+    void RunStaged();
 
     std::vector<Registered> registered;
     std::vector<SceneOperation> sceneOperations;
@@ -95,6 +120,34 @@ private:
     };
 
     std::vector<Doomed> _doomed;
+
+    /// A scene whose builder started builds over frames: it is not among the loaded ones until it wakes.
+    struct WaitingScene {
+        Scene* scene;
+        std::vector<Ref<Component>> waiting;
+        std::vector<std::shared_ptr<StagedBuild>> builds;
+        CompletionSource<> loaded;
+        bool isActive;
+        /// How far the fixed steps trailed the frame clock, and the frame's length, when the load began.
+        double fixedLag;
+        float delta;
+        /// When its builds were found done; below 0 before.
+        double builtAt = -1;
+    };
+
+    /// Whether the scene's builds are done and, on a steady clock, the fixed steps trail as they did when it began.
+    static bool IsReadyToWake(WaitingScene& waiting);
+
+    /// Moves what the open assembly holds to `into`, and closes it without waking anything.
+    void SetAssemblyAside(std::vector<Ref<Component>>& into);
+    /// Opens an assembly that holds `waiting`.
+    void ReopenAssembly(std::vector<Ref<Component>>& waiting);
+    void WakeScene(WaitingScene& waiting);
+
+    std::vector<std::shared_ptr<StagedBuild>> _staged;
+    std::vector<WaitingScene> _waitingScenes;
+    /// The builds that the scene's builder now running starts.
+    std::vector<std::shared_ptr<StagedBuild>>* _sceneBuilds = nullptr;
     std::vector<std::unique_ptr<Object>> _destroyed;
 };
 
