@@ -375,8 +375,10 @@ void PhysicsWorld::Detach(ColliderProxy& proxy)
     if (proxy.object) {
         RemoveObject(*proxy.object);
         proxy.object.reset();
-        if (proxy.isTrigger)
+        if (proxy.isTrigger) {
             --_triggersOnLayer[std::size_t(proxy.layer)];
+            std::erase(_triggers, &proxy);
+        }
     }
     if (proxy.body) {
         std::erase(proxy.body->children, &proxy);
@@ -451,8 +453,10 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy)
             object->setCollisionFlags(flags);
             proxy.object = std::move(object);
             AddObject(*proxy.object, false);
-            if (isTrigger)
+            if (isTrigger) {
                 ++_triggersOnLayer[std::size_t(layer)];
+                _triggers.push_back(&proxy);
+            }
         }
         proxy.isPlaced = true;
         proxy.lastPose = pose;
@@ -848,7 +852,7 @@ void PhysicsWorld::Sweep(ColliderProxy& proxy, TriggerContacts::Found& touching)
             const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
             if (ColliderProxy* other = world.ColliderAt(*result.m_hitCollisionObject, child))
                 world.Touch(self, *other, touching);
-            // Every hit along the way counts, not only the first.
+            // Every hit along the way counts, not only the first, so the order of the casts does not matter.
             return m_closestHitFraction;
         }
 
@@ -858,7 +862,56 @@ void PhysicsWorld::Sweep(ColliderProxy& proxy, TriggerContacts::Found& touching)
     };
 
     Callback callback(*this, proxy, touching);
-    _world->convexSweepTest(proxy.solid.get(), proxy.lastPose, proxy.pose, callback);
+    // A trigger that moves with a body may meet anything; walking the tree of bounds is the quickest way to all.
+    if (proxy.isTrigger && proxy.body) {
+        _world->convexSweepTest(proxy.solid.get(), proxy.lastPose, proxy.pose, callback);
+        return;
+    }
+
+    // Anything else meets triggers alone, or (a trigger that stands still in the world) what moves with a body:
+    // a short list. Each is tested against the sweep's bounds as the walk of the tree would test it, so that the
+    // same ones are cast against.
+    const btTransform& from = proxy.lastPose;
+    const btTransform& to = proxy.pose;
+    btVector3 linear;
+    btVector3 angular;
+    btTransformUtil::calculateVelocity(from, to, 1, linear, angular);
+    btTransform rotation = btTransform::getIdentity();
+    rotation.setRotation(from.getRotation());
+    btVector3 castMin;
+    btVector3 castMax;
+    proxy.solid->calculateTemporalAabb(rotation, btVector3(0, 0, 0), angular, 1, castMin, castMax);
+    const btVector3 path = to.getOrigin() - from.getOrigin();
+    const btVector3 direction = path.fuzzyZero() ? btVector3(0, 0, 0) : path.normalized();
+    btVector3 inverse;
+    unsigned signs[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        inverse[axis] = direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
+        signs[axis] = inverse[axis] < 0 ? 1 : 0;
+    }
+    const btScalar length = direction.dot(path);
+
+    const auto cast = [&](btCollisionObject& object) {
+        auto* handle = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+        if (!handle || !handle->leaf)
+            return;
+        const btVector3 bounds[2] = {handle->leaf->volume.Mins() - castMax, handle->leaf->volume.Maxs() - castMin};
+        btScalar enter = 1;
+        if (!btRayAabb2(from.getOrigin(), inverse, signs, bounds, enter, 0, length) || !callback.needsCollision(handle))
+            return;
+        btCollisionWorld::objectQuerySingle(proxy.solid.get(), from, to, &object, object.getCollisionShape(),
+                                            object.getWorldTransform(), callback, 0);
+    };
+    for (const ColliderProxy* trigger : _triggers) {
+        if (!proxy.isTrigger || trigger->body)
+            cast(*trigger->object);
+    }
+    if (proxy.isTrigger) {
+        for (RigidBody* body : Roster<RigidBody>::Members()) {
+            if (body->_proxy->rigid)
+                cast(*body->_proxy->rigid);
+        }
+    }
 }
 
 void PhysicsWorld::FindContacts(TriggerContacts::Found& touching)

@@ -174,6 +174,8 @@ private:
     std::array<LayerMask, 32> _collides;
     TriggerContacts _contacts;
     std::array<int, 32> _triggersOnLayer{};
+    /// The triggers that have an object of their own in the world, which is all of them once synchronised.
+    std::vector<Detail::ColliderProxy*> _triggers;
     bool _isStructureStale = true;
     bool _isFilterStale = false;
     /// Something other than a transform has changed since the last sync: it must look at everything.
