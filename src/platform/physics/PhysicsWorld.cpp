@@ -27,6 +27,11 @@ constexpr float Friction = 0.775f;
 // A sync walks all the colliders rather than the moved ones when more than one in this many has moved.
 constexpr std::size_t MovedShareOfWalk = 4;
 
+// How far beyond its path a sweep's box reaches, against the rounding of the test along the path: so much, and this
+// share of the distance from the origin.
+constexpr btScalar SweepSlack = 0.01f;
+constexpr btScalar SweepSlackShare = 1e-5f;
+
 // A ray is cut at this length, so that an endless one keeps its precision.
 constexpr float MaxRayLength = 10000;
 
@@ -869,10 +874,12 @@ void PhysicsWorld::Sweep(ColliderProxy& proxy, TriggerContacts::Found& touching)
     }
 
     // Anything else meets triggers alone, or (a trigger that stands still in the world) what moves with a body:
-    // a short list. Each is tested against the sweep's bounds as the walk of the tree would test it, so that the
-    // same ones are cast against.
+    // a short list, taken before the sweeps. Each is tested against the sweep's bounds as the walk of the tree would
+    // test it, so that the same ones are cast against.
+    const LayerMask meets = _collides[std::size_t(proxy.layer)];
     const btTransform& from = proxy.lastPose;
     const btTransform& to = proxy.pose;
+    // The bounds of the swept solid and its path, worked out as Bullet's own sweep does.
     btVector3 linear;
     btVector3 angular;
     btTransformUtil::calculateVelocity(from, to, 1, linear, angular);
@@ -891,26 +898,63 @@ void PhysicsWorld::Sweep(ColliderProxy& proxy, TriggerContacts::Found& touching)
     }
     const btScalar length = direction.dot(path);
 
-    const auto cast = [&](btCollisionObject& object) {
-        auto* handle = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
-        if (!handle || !handle->leaf)
-            return;
-        const btVector3 bounds[2] = {handle->leaf->volume.Mins() - castMax, handle->leaf->volume.Maxs() - castMin};
+    // Whatever the test along the path lets through overlaps the box around the whole sweep. The box is widened
+    // beyond the rounding of that test, so that it only ever turns away what the test would.
+    btVector3 low = from.getOrigin();
+    btVector3 high = from.getOrigin();
+    low.setMin(to.getOrigin());
+    high.setMax(to.getOrigin());
+    low += castMin;
+    high += castMax;
+    const btVector3 lowSize = low.absolute();
+    const btVector3 highSize = high.absolute();
+    const btScalar slack =
+        SweepSlack + std::max(lowSize[lowSize.maxAxis()], highSize[highSize.maxAxis()]) * SweepSlackShare;
+    low -= btVector3(slack, slack, slack);
+    high += btVector3(slack, slack, slack);
+
+    const auto cast = [&](const Detail::SweepTarget& target) {
+        const btVector3 bounds[2] = {target.min - castMax, target.max - castMin};
         btScalar enter = 1;
-        if (!btRayAabb2(from.getOrigin(), inverse, signs, bounds, enter, 0, length) || !callback.needsCollision(handle))
+        if (!btRayAabb2(from.getOrigin(), inverse, signs, bounds, enter, 0, length) ||
+            !callback.needsCollision(target.object->getBroadphaseHandle()))
             return;
-        btCollisionWorld::objectQuerySingle(proxy.solid.get(), from, to, &object, object.getCollisionShape(),
-                                            object.getWorldTransform(), callback, 0);
+        btCollisionWorld::objectQuerySingle(proxy.solid.get(), from, to, target.object,
+                                            target.object->getCollisionShape(), target.object->getWorldTransform(),
+                                            callback, 0);
     };
-    for (const ColliderProxy* trigger : _triggers) {
-        if (!proxy.isTrigger || trigger->body)
-            cast(*trigger->object);
+    const auto mayMeet = [&](const Detail::SweepTarget& target) {
+        return (target.layers & meets) != 0 && (proxy.body || target.hasBody) && target.max.x() >= low.x() &&
+               target.min.x() <= high.x() && target.max.y() >= low.y() && target.min.y() <= high.y() &&
+               target.max.z() >= low.z() && target.min.z() <= high.z();
+    };
+    for (const Detail::SweepTarget& trigger : _sweepTriggers) {
+        if ((!proxy.isTrigger || trigger.hasBody) && mayMeet(trigger))
+            cast(trigger);
     }
     if (proxy.isTrigger) {
-        for (RigidBody* body : Roster<RigidBody>::Members()) {
-            if (body->_proxy->rigid)
-                cast(*body->_proxy->rigid);
+        for (const Detail::SweepTarget& body : _sweepBodies) {
+            if (mayMeet(body))
+                cast(body);
         }
+    }
+}
+
+void PhysicsWorld::TakeSweepTargets()
+{
+    const auto take = [](std::vector<Detail::SweepTarget>& targets, btCollisionObject& object, LayerMask layers,
+                         bool hasBody) {
+        const auto* handle = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
+        if (handle && handle->leaf)
+            targets.push_back({handle->leaf->volume.Mins(), handle->leaf->volume.Maxs(), &object, layers, hasBody});
+    };
+    _sweepTriggers.clear();
+    _sweepBodies.clear();
+    for (ColliderProxy* trigger : _triggers)
+        take(_sweepTriggers, *trigger->object, MaskOf(trigger->layer), trigger->body != nullptr);
+    for (RigidBody* body : Roster<RigidBody>::Members()) {
+        if (body->_proxy->rigid)
+            take(_sweepBodies, *body->_proxy->rigid, body->_proxy->layers, true);
     }
 }
 
@@ -942,11 +986,18 @@ void PhysicsWorld::Step()
     CapSpin();
 
     TriggerContacts::Found touching;
+    bool isTargetTaken = false;
     for (Collider* collider : Roster<Collider>::Members()) {
         ColliderProxy& proxy = *collider->_proxy;
         const bool isDynamic = proxy.body && !proxy.body->isKinematic && !proxy.isTrigger;
-        if (!isDynamic && !IsNear(proxy.lastPose, proxy.pose) && (proxy.isTrigger || MayMeetTrigger(proxy.layer)))
+        if (!isDynamic && !IsNear(proxy.lastPose, proxy.pose) && (proxy.isTrigger || MayMeetTrigger(proxy.layer))) {
+            // Nothing moves in Bullet while the sweeps are made, so what they may meet is taken once.
+            if (!isTargetTaken) {
+                TakeSweepTargets();
+                isTargetTaken = true;
+            }
             Sweep(proxy, touching);
+        }
         proxy.lastPose = proxy.pose;
     }
 

@@ -75,6 +75,15 @@ struct JointProxy {
     bool isStale = true;
 };
 
+/// A Bullet object that a sweep may meet, with its bounds as the tree of bounds holds them.
+struct SweepTarget {
+    btVector3 min;
+    btVector3 max;
+    btCollisionObject* object;
+    LayerMask layers;
+    bool hasBody;
+};
+
 /// The proxies that mirror one transform.
 struct Watched {
     std::vector<ColliderProxy*> colliders;
@@ -143,6 +152,7 @@ private:
     void Readd(Detail::BodyProxy& proxy);
     void ApplyPushes(float seconds);
     void WriteBack();
+    void TakeSweepTargets();
     void Sweep(Detail::ColliderProxy& proxy, TriggerContacts::Found& touching);
     void FindContacts(TriggerContacts::Found& touching);
     void Touch(Detail::ColliderProxy& a, Detail::ColliderProxy& b, TriggerContacts::Found& touching) const;
@@ -176,6 +186,9 @@ private:
     std::array<int, 32> _triggersOnLayer{};
     /// The triggers that have an object of their own in the world, which is all of them once synchronised.
     std::vector<Detail::ColliderProxy*> _triggers;
+    // What the sweeps of a fixed step may meet, kept from one step to the next.
+    std::vector<Detail::SweepTarget> _sweepTriggers;
+    std::vector<Detail::SweepTarget> _sweepBodies;
     bool _isStructureStale = true;
     bool _isFilterStale = false;
     /// Something other than a transform has changed since the last sync: it must look at everything.
