@@ -76,6 +76,34 @@ int LayerOf(const GameObject& object)
     return Clamp(object.Layer(), 0, 31);
 }
 
+// Marks, in its second user index, a static object whose bounds in the broadphase are those of its pose now.
+constexpr int BoundsSettled = 1;
+
+/// Bullet's world, with the bounds of static objects handed back as they stand rather than worked out again every step:
+/// a static object is only ever moved with an update of its bounds. The broadphase sees the same updates, in the same
+/// order, so that it finds the same pairs in the same order.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void updateAabbs() override
+    {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject& object = *m_collisionObjects[i];
+            btBroadphaseProxy* handle = object.getBroadphaseHandle();
+            if (object.getUserIndex2() == BoundsSettled && object.isStaticObject() && handle) {
+                getBroadphase()->setAabb(handle, btVector3(handle->m_aabbMin), btVector3(handle->m_aabbMax),
+                                         m_dispatcher1);
+                continue;
+            }
+            updateSingleAabb(&object);
+            // Until its first update it holds the bounds it was added with, which leave out the contact margin; and
+            // what the simulation moves is worked out anew each time.
+            object.setUserIndex2(object.isStaticObject() ? BoundsSettled : 0);
+        }
+    }
+};
+
 class OverlapFilter final : public btOverlapFilterCallback {
 public:
     explicit OverlapFilter(const PhysicsWorld& world) : _world(world) {}
@@ -98,8 +126,7 @@ PhysicsWorld::PhysicsWorld()
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _filter(std::make_unique<OverlapFilter>(*this)),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      _world(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
-                                                       _configuration.get()))
+      _world(std::make_unique<DynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _configuration.get()))
 {
     _collides.fill(AllLayers);
     // The rosters must outlive the world, and globals go in reverse order of creation.
@@ -355,6 +382,7 @@ bool PhysicsWorld::MayMeet(const btCollisionObject& a, const btCollisionObject& 
 
 void PhysicsWorld::AddObject(btCollisionObject& object, bool isBody)
 {
+    object.setUserIndex2(0);
     if (isBody)
         _world->addRigidBody(static_cast<btRigidBody*>(&object));
     else
