@@ -811,22 +811,24 @@ void PhysicsWorld::CapSpin()
 
 void PhysicsWorld::WriteBack()
 {
-    std::vector<std::pair<int, BodyProxy*>> moved;
+    _awake.clear();
     for (RigidBody* body : Roster<RigidBody>::Members()) {
         BodyProxy& proxy = *body->_proxy;
         if (!proxy.isKinematic && proxy.rigid->isActive())
-            moved.emplace_back(Depth(body->GetTransform()), &proxy);
+            _awake.push_back({Depth(body->GetTransform()), int(_awake.size()), &proxy});
     }
-    // Parents first, so that placing a parent does not move a child that is already in place.
-    std::stable_sort(moved.begin(), moved.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [depth, proxy] : moved) {
-        const Pose pose = FromBullet(proxy->rigid->getWorldTransform());
-        Transform& transform = proxy->body->GetTransform();
-        transform.SetPosition(pose.position - pose.rotation * proxy->centerOfMass);
+    // Parents first, so that placing a parent does not move a child that is already in place; the rest as they come.
+    std::sort(_awake.begin(), _awake.end(), [](const Detail::AwakeBody& a, const Detail::AwakeBody& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+    });
+    for (const Detail::AwakeBody& awake : _awake) {
+        const Pose pose = FromBullet(awake.proxy->rigid->getWorldTransform());
+        Transform& transform = awake.proxy->body->GetTransform();
+        transform.SetPosition(pose.position - pose.rotation * awake.proxy->centerOfMass);
         transform.SetRotation(pose.rotation);
     }
-    for (const auto& [depth, proxy] : moved)
-        proxy->version = proxy->body->GetTransform().WorldVersion();
+    for (const Detail::AwakeBody& awake : _awake)
+        awake.proxy->version = awake.proxy->body->GetTransform().WorldVersion();
 }
 
 ColliderProxy* PhysicsWorld::ColliderAt(const btCollisionObject& object, int childIndex) const

@@ -84,6 +84,13 @@ struct SweepTarget {
     bool hasBody;
 };
 
+/// A body that the simulation moves, with its depth below the root and its place in the roster.
+struct AwakeBody {
+    int depth;
+    int order;
+    BodyProxy* proxy;
+};
+
 /// The proxies that mirror one transform.
 struct Watched {
     std::vector<ColliderProxy*> colliders;
@@ -180,6 +187,8 @@ private:
     // Kept from one sync to the next, so that a sync allocates nothing.
     std::vector<Detail::ColliderProxy*> _movedColliders;
     std::vector<Detail::BodyProxy*> _movedBodies;
+    /// The bodies the simulation moves in a fixed step.
+    std::vector<Detail::AwakeBody> _awake;
 
     std::array<LayerMask, 32> _collides;
     TriggerContacts _contacts;
