@@ -494,10 +494,12 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy)
         proxy.isPlaced = true;
         proxy.lastPose = pose;
         proxy.pose = pose;
+        proxy.isPoseNearItself.reset();
         return;
     }
 
     proxy.pose = pose;
+    proxy.isPoseNearItself.reset();
     if (proxy.object) {
         proxy.object->setWorldTransform(pose);
         // A static collider that moves must meet sleeping bodies too.
@@ -1020,7 +1022,17 @@ void PhysicsWorld::Step()
     for (Collider* collider : Roster<Collider>::Members()) {
         ColliderProxy& proxy = *collider->_proxy;
         const bool isDynamic = proxy.body && !proxy.body->isKinematic && !proxy.isTrigger;
-        if (!isDynamic && !IsNear(proxy.lastPose, proxy.pose) && (proxy.isTrigger || MayMeetTrigger(proxy.layer))) {
+        // Most have not moved at all, and a rotation is dear to take out of a matrix.
+        bool isStill = false;
+        if (proxy.lastPose.getOrigin() == proxy.pose.getOrigin() &&
+            proxy.lastPose.getBasis() == proxy.pose.getBasis()) {
+            if (!proxy.isPoseNearItself)
+                proxy.isPoseNearItself = IsNear(proxy.pose, proxy.pose);
+            isStill = *proxy.isPoseNearItself;
+        } else {
+            isStill = IsNear(proxy.lastPose, proxy.pose);
+        }
+        if (!isDynamic && !isStill && (proxy.isTrigger || MayMeetTrigger(proxy.layer))) {
             // Nothing moves in Bullet while the sweeps are made, so what they may meet is taken once.
             if (!isTargetTaken) {
                 TakeSweepTargets();

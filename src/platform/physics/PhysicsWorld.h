@@ -40,6 +40,9 @@ struct ColliderProxy {
     /// The solid's world pose after the last fixed step, where a sweep starts.
     btTransform lastPose = btTransform::getIdentity();
     btTransform pose = btTransform::getIdentity();
+    /// Whether the pose, set against itself, counts as unmoved (the rotation read back from it may be a hair off);
+    /// worked out when first needed.
+    std::optional<bool> isPoseNearItself;
 };
 
 struct BodyProxy {
