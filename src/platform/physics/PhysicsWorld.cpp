@@ -76,12 +76,19 @@ int LayerOf(const GameObject& object)
     return Clamp(object.Layer(), 0, 31);
 }
 
-// Marks, in its second user index, a static object whose bounds in the broadphase are those of its pose now.
+// Marks, in its second user index, an object that only we move whose bounds in the broadphase are those of its pose
+// now.
 constexpr int BoundsSettled = 1;
 
-/// Bullet's world, with the bounds of static objects handed back as they stand rather than worked out again every step:
-/// a static object is only ever moved with an update of its bounds. The broadphase sees the same updates, in the same
-/// order, so that it finds the same pairs in the same order.
+// Static and kinematic objects are only ever moved by the world, each move with an update of its bounds; one whose
+// bounds grew too large for Bullet is left to Bullet.
+bool IsPlacedByHand(const btCollisionObject& object)
+{
+    return object.isStaticOrKinematicObject() && object.getActivationState() != DISABLE_SIMULATION;
+}
+
+/// Bullet's world, with the bounds of what only we move handed back as they stand rather than worked out again every
+/// step. The broadphase sees the same updates, in the same order, so that it finds the same pairs in the same order.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
@@ -91,7 +98,7 @@ public:
         for (int i = 0; i < m_collisionObjects.size(); ++i) {
             btCollisionObject& object = *m_collisionObjects[i];
             btBroadphaseProxy* handle = object.getBroadphaseHandle();
-            if (object.getUserIndex2() == BoundsSettled && object.isStaticObject() && handle) {
+            if (object.getUserIndex2() == BoundsSettled && IsPlacedByHand(object) && handle) {
                 getBroadphase()->setAabb(handle, btVector3(handle->m_aabbMin), btVector3(handle->m_aabbMax),
                                          m_dispatcher1);
                 continue;
@@ -99,7 +106,7 @@ public:
             updateSingleAabb(&object);
             // Until its first update it holds the bounds it was added with, which leave out the contact margin; and
             // what the simulation moves is worked out anew each time.
-            object.setUserIndex2(object.isStaticObject() ? BoundsSettled : 0);
+            object.setUserIndex2(IsPlacedByHand(object) ? BoundsSettled : 0);
         }
     }
 };
