@@ -27,6 +27,11 @@ constexpr float Friction = 0.775f;
 // A sync walks all the colliders rather than the moved ones when more than one in this many has moved.
 constexpr std::size_t MovedShareOfWalk = 4;
 
+// How far beyond its path a sweep's box reaches, against the rounding of the test along the path: so much, and this
+// share of the distance from the origin.
+constexpr btScalar SweepSlack = 0.01f;
+constexpr btScalar SweepSlackShare = 1e-5f;
+
 // A ray is cut at this length, so that an endless one keeps its precision.
 constexpr float MaxRayLength = 10000;
 
@@ -71,6 +76,41 @@ int LayerOf(const GameObject& object)
     return Clamp(object.Layer(), 0, 31);
 }
 
+// Marks, in its second user index, an object that only we move whose bounds in the broadphase are those of its pose
+// now.
+constexpr int BoundsSettled = 1;
+
+// Static and kinematic objects are only ever moved by the world, each move with an update of its bounds; one whose
+// bounds grew too large for Bullet is left to Bullet.
+bool IsPlacedByHand(const btCollisionObject& object)
+{
+    return object.isStaticOrKinematicObject() && object.getActivationState() != DISABLE_SIMULATION;
+}
+
+/// Bullet's world, with the bounds of what only we move handed back as they stand rather than worked out again every
+/// step. The broadphase sees the same updates, in the same order, so that it finds the same pairs in the same order.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void updateAabbs() override
+    {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject& object = *m_collisionObjects[i];
+            btBroadphaseProxy* handle = object.getBroadphaseHandle();
+            if (object.getUserIndex2() == BoundsSettled && IsPlacedByHand(object) && handle) {
+                getBroadphase()->setAabb(handle, btVector3(handle->m_aabbMin), btVector3(handle->m_aabbMax),
+                                         m_dispatcher1);
+                continue;
+            }
+            updateSingleAabb(&object);
+            // Until its first update it holds the bounds it was added with, which leave out the contact margin; and
+            // what the simulation moves is worked out anew each time.
+            object.setUserIndex2(IsPlacedByHand(object) ? BoundsSettled : 0);
+        }
+    }
+};
+
 class OverlapFilter final : public btOverlapFilterCallback {
 public:
     explicit OverlapFilter(const PhysicsWorld& world) : _world(world) {}
@@ -93,8 +133,7 @@ PhysicsWorld::PhysicsWorld()
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _filter(std::make_unique<OverlapFilter>(*this)),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      _world(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
-                                                       _configuration.get()))
+      _world(std::make_unique<DynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _configuration.get()))
 {
     _collides.fill(AllLayers);
     // The rosters must outlive the world, and globals go in reverse order of creation.
@@ -350,6 +389,7 @@ bool PhysicsWorld::MayMeet(const btCollisionObject& a, const btCollisionObject& 
 
 void PhysicsWorld::AddObject(btCollisionObject& object, bool isBody)
 {
+    object.setUserIndex2(0);
     if (isBody)
         _world->addRigidBody(static_cast<btRigidBody*>(&object));
     else
@@ -375,8 +415,10 @@ void PhysicsWorld::Detach(ColliderProxy& proxy)
     if (proxy.object) {
         RemoveObject(*proxy.object);
         proxy.object.reset();
-        if (proxy.isTrigger)
+        if (proxy.isTrigger) {
             --_triggersOnLayer[std::size_t(proxy.layer)];
+            std::erase(_triggers, &proxy);
+        }
     }
     if (proxy.body) {
         std::erase(proxy.body->children, &proxy);
@@ -451,16 +493,20 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy)
             object->setCollisionFlags(flags);
             proxy.object = std::move(object);
             AddObject(*proxy.object, false);
-            if (isTrigger)
+            if (isTrigger) {
                 ++_triggersOnLayer[std::size_t(layer)];
+                _triggers.push_back(&proxy);
+            }
         }
         proxy.isPlaced = true;
         proxy.lastPose = pose;
         proxy.pose = pose;
+        proxy.isPoseNearItself.reset();
         return;
     }
 
     proxy.pose = pose;
+    proxy.isPoseNearItself.reset();
     if (proxy.object) {
         proxy.object->setWorldTransform(pose);
         // A static collider that moves must meet sleeping bodies too.
@@ -774,22 +820,24 @@ void PhysicsWorld::CapSpin()
 
 void PhysicsWorld::WriteBack()
 {
-    std::vector<std::pair<int, BodyProxy*>> moved;
+    _awake.clear();
     for (RigidBody* body : Roster<RigidBody>::Members()) {
         BodyProxy& proxy = *body->_proxy;
         if (!proxy.isKinematic && proxy.rigid->isActive())
-            moved.emplace_back(Depth(body->GetTransform()), &proxy);
+            _awake.push_back({Depth(body->GetTransform()), int(_awake.size()), &proxy});
     }
-    // Parents first, so that placing a parent does not move a child that is already in place.
-    std::stable_sort(moved.begin(), moved.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [depth, proxy] : moved) {
-        const Pose pose = FromBullet(proxy->rigid->getWorldTransform());
-        Transform& transform = proxy->body->GetTransform();
-        transform.SetPosition(pose.position - pose.rotation * proxy->centerOfMass);
+    // Parents first, so that placing a parent does not move a child that is already in place; the rest as they come.
+    std::sort(_awake.begin(), _awake.end(), [](const Detail::AwakeBody& a, const Detail::AwakeBody& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+    });
+    for (const Detail::AwakeBody& awake : _awake) {
+        const Pose pose = FromBullet(awake.proxy->rigid->getWorldTransform());
+        Transform& transform = awake.proxy->body->GetTransform();
+        transform.SetPosition(pose.position - pose.rotation * awake.proxy->centerOfMass);
         transform.SetRotation(pose.rotation);
     }
-    for (const auto& [depth, proxy] : moved)
-        proxy->version = proxy->body->GetTransform().WorldVersion();
+    for (const Detail::AwakeBody& awake : _awake)
+        awake.proxy->version = awake.proxy->body->GetTransform().WorldVersion();
 }
 
 ColliderProxy* PhysicsWorld::ColliderAt(const btCollisionObject& object, int childIndex) const
@@ -848,7 +896,7 @@ void PhysicsWorld::Sweep(ColliderProxy& proxy, TriggerContacts::Found& touching)
             const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
             if (ColliderProxy* other = world.ColliderAt(*result.m_hitCollisionObject, child))
                 world.Touch(self, *other, touching);
-            // Every hit along the way counts, not only the first.
+            // Every hit along the way counts, not only the first, so the order of the casts does not matter.
             return m_closestHitFraction;
         }
 
@@ -858,7 +906,95 @@ void PhysicsWorld::Sweep(ColliderProxy& proxy, TriggerContacts::Found& touching)
     };
 
     Callback callback(*this, proxy, touching);
-    _world->convexSweepTest(proxy.solid.get(), proxy.lastPose, proxy.pose, callback);
+    // A trigger that moves with a body may meet anything; walking the tree of bounds is the quickest way to all.
+    if (proxy.isTrigger && proxy.body) {
+        _world->convexSweepTest(proxy.solid.get(), proxy.lastPose, proxy.pose, callback);
+        return;
+    }
+
+    // Anything else meets triggers alone, or (a trigger that stands still in the world) what moves with a body:
+    // a short list, taken before the sweeps. Each is tested against the sweep's bounds as the walk of the tree would
+    // test it, so that the same ones are cast against.
+    const LayerMask meets = _collides[std::size_t(proxy.layer)];
+    const btTransform& from = proxy.lastPose;
+    const btTransform& to = proxy.pose;
+    // The bounds of the swept solid and its path, worked out as Bullet's own sweep does.
+    btVector3 linear;
+    btVector3 angular;
+    btTransformUtil::calculateVelocity(from, to, 1, linear, angular);
+    btTransform rotation = btTransform::getIdentity();
+    rotation.setRotation(from.getRotation());
+    btVector3 castMin;
+    btVector3 castMax;
+    proxy.solid->calculateTemporalAabb(rotation, btVector3(0, 0, 0), angular, 1, castMin, castMax);
+    const btVector3 path = to.getOrigin() - from.getOrigin();
+    const btVector3 direction = path.fuzzyZero() ? btVector3(0, 0, 0) : path.normalized();
+    btVector3 inverse;
+    unsigned signs[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        inverse[axis] = direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
+        signs[axis] = inverse[axis] < 0 ? 1 : 0;
+    }
+    const btScalar length = direction.dot(path);
+
+    // Whatever the test along the path lets through overlaps the box around the whole sweep. The box is widened
+    // beyond the rounding of that test, so that it only ever turns away what the test would.
+    btVector3 low = from.getOrigin();
+    btVector3 high = from.getOrigin();
+    low.setMin(to.getOrigin());
+    high.setMax(to.getOrigin());
+    low += castMin;
+    high += castMax;
+    const btVector3 lowSize = low.absolute();
+    const btVector3 highSize = high.absolute();
+    const btScalar slack =
+        SweepSlack + std::max(lowSize[lowSize.maxAxis()], highSize[highSize.maxAxis()]) * SweepSlackShare;
+    low -= btVector3(slack, slack, slack);
+    high += btVector3(slack, slack, slack);
+
+    const auto cast = [&](const Detail::SweepTarget& target) {
+        const btVector3 bounds[2] = {target.min - castMax, target.max - castMin};
+        btScalar enter = 1;
+        if (!btRayAabb2(from.getOrigin(), inverse, signs, bounds, enter, 0, length) ||
+            !callback.needsCollision(target.object->getBroadphaseHandle()))
+            return;
+        btCollisionWorld::objectQuerySingle(proxy.solid.get(), from, to, target.object,
+                                            target.object->getCollisionShape(), target.object->getWorldTransform(),
+                                            callback, 0);
+    };
+    const auto mayMeet = [&](const Detail::SweepTarget& target) {
+        return (target.layers & meets) != 0 && (proxy.body || target.hasBody) && target.max.x() >= low.x() &&
+               target.min.x() <= high.x() && target.max.y() >= low.y() && target.min.y() <= high.y() &&
+               target.max.z() >= low.z() && target.min.z() <= high.z();
+    };
+    for (const Detail::SweepTarget& trigger : _sweepTriggers) {
+        if ((!proxy.isTrigger || trigger.hasBody) && mayMeet(trigger))
+            cast(trigger);
+    }
+    if (proxy.isTrigger) {
+        for (const Detail::SweepTarget& body : _sweepBodies) {
+            if (mayMeet(body))
+                cast(body);
+        }
+    }
+}
+
+void PhysicsWorld::TakeSweepTargets()
+{
+    const auto take = [](std::vector<Detail::SweepTarget>& targets, btCollisionObject& object, LayerMask layers,
+                         bool hasBody) {
+        const auto* handle = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
+        if (handle && handle->leaf)
+            targets.push_back({handle->leaf->volume.Mins(), handle->leaf->volume.Maxs(), &object, layers, hasBody});
+    };
+    _sweepTriggers.clear();
+    _sweepBodies.clear();
+    for (ColliderProxy* trigger : _triggers)
+        take(_sweepTriggers, *trigger->object, MaskOf(trigger->layer), trigger->body != nullptr);
+    for (RigidBody* body : Roster<RigidBody>::Members()) {
+        if (body->_proxy->rigid)
+            take(_sweepBodies, *body->_proxy->rigid, body->_proxy->layers, true);
+    }
 }
 
 void PhysicsWorld::FindContacts(TriggerContacts::Found& touching)
@@ -889,11 +1025,28 @@ void PhysicsWorld::Step()
     CapSpin();
 
     TriggerContacts::Found touching;
+    bool isTargetTaken = false;
     for (Collider* collider : Roster<Collider>::Members()) {
         ColliderProxy& proxy = *collider->_proxy;
         const bool isDynamic = proxy.body && !proxy.body->isKinematic && !proxy.isTrigger;
-        if (!isDynamic && !IsNear(proxy.lastPose, proxy.pose) && (proxy.isTrigger || MayMeetTrigger(proxy.layer)))
+        // Most have not moved at all, and a rotation is dear to take out of a matrix.
+        bool isStill = false;
+        if (proxy.lastPose.getOrigin() == proxy.pose.getOrigin() &&
+            proxy.lastPose.getBasis() == proxy.pose.getBasis()) {
+            if (!proxy.isPoseNearItself)
+                proxy.isPoseNearItself = IsNear(proxy.pose, proxy.pose);
+            isStill = *proxy.isPoseNearItself;
+        } else {
+            isStill = IsNear(proxy.lastPose, proxy.pose);
+        }
+        if (!isDynamic && !isStill && (proxy.isTrigger || MayMeetTrigger(proxy.layer))) {
+            // Nothing moves in Bullet while the sweeps are made, so what they may meet is taken once.
+            if (!isTargetTaken) {
+                TakeSweepTargets();
+                isTargetTaken = true;
+            }
             Sweep(proxy, touching);
+        }
         proxy.lastPose = proxy.pose;
     }
 

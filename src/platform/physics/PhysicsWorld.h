@@ -40,6 +40,9 @@ struct ColliderProxy {
     /// The solid's world pose after the last fixed step, where a sweep starts.
     btTransform lastPose = btTransform::getIdentity();
     btTransform pose = btTransform::getIdentity();
+    /// Whether the pose, set against itself, counts as unmoved (the rotation read back from it may be a hair off);
+    /// worked out when first needed.
+    std::optional<bool> isPoseNearItself;
 };
 
 struct BodyProxy {
@@ -73,6 +76,22 @@ struct JointProxy {
     const RigidBody* framedFor = nullptr;
     bool isFramed = false;
     bool isStale = true;
+};
+
+/// A Bullet object that a sweep may meet, with its bounds as the tree of bounds holds them.
+struct SweepTarget {
+    btVector3 min;
+    btVector3 max;
+    btCollisionObject* object;
+    LayerMask layers;
+    bool hasBody;
+};
+
+/// A body that the simulation moves, with its depth below the root and its place in the roster.
+struct AwakeBody {
+    int depth;
+    int order;
+    BodyProxy* proxy;
 };
 
 /// The proxies that mirror one transform.
@@ -143,6 +162,7 @@ private:
     void Readd(Detail::BodyProxy& proxy);
     void ApplyPushes(float seconds);
     void WriteBack();
+    void TakeSweepTargets();
     void Sweep(Detail::ColliderProxy& proxy, TriggerContacts::Found& touching);
     void FindContacts(TriggerContacts::Found& touching);
     void Touch(Detail::ColliderProxy& a, Detail::ColliderProxy& b, TriggerContacts::Found& touching) const;
@@ -170,10 +190,17 @@ private:
     // Kept from one sync to the next, so that a sync allocates nothing.
     std::vector<Detail::ColliderProxy*> _movedColliders;
     std::vector<Detail::BodyProxy*> _movedBodies;
+    /// The bodies the simulation moves in a fixed step.
+    std::vector<Detail::AwakeBody> _awake;
 
     std::array<LayerMask, 32> _collides;
     TriggerContacts _contacts;
     std::array<int, 32> _triggersOnLayer{};
+    /// The triggers that have an object of their own in the world, which is all of them once synchronised.
+    std::vector<Detail::ColliderProxy*> _triggers;
+    // What the sweeps of a fixed step may meet, kept from one step to the next.
+    std::vector<Detail::SweepTarget> _sweepTriggers;
+    std::vector<Detail::SweepTarget> _sweepBodies;
     bool _isStructureStale = true;
     bool _isFilterStale = false;
     /// Something other than a transform has changed since the last sync: it must look at everything.

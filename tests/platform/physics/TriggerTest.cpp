@@ -44,6 +44,57 @@ TEST_P(KinematicThroughTrigger, EntersAndLeavesAThinTriggerOnceAndBothSidesHearI
 
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, KinematicThroughTrigger, ::testing::Values(10, 60, 144));
 
+struct SweptPast {
+    const char* name;
+    bool isMoverTrigger;
+    bool hasStanderBody;
+    bool isStanderTrigger;
+    bool isIgnored;
+    int contacts;
+};
+
+class MovedWithoutBody : public EngineTest, public ::testing::WithParamInterface<SweptPast> {};
+
+// A collider without a body that is carried past another in one frame meets it on its way, as far as the two may meet.
+TEST_P(MovedWithoutBody, MeetsWhatItsPathCrosses)
+{
+    const SweptPast& swept = GetParam();
+    framesPerSecond = 10;
+    if (swept.isIgnored)
+        Physics::IgnoreLayerCollision(0, 8);
+
+    GameObject& mover = NewObject("Mover");
+    mover.GetTransform().SetPosition({0, 1, -5});
+    BoxCollider& slab = mover.AddComponent<BoxCollider>();
+    slab.SetSize({4, 3, 0.05f});
+    slab.SetTrigger(swept.isMoverTrigger);
+    mover.AddComponent<Mover>().velocity = {0, 0, 100};
+
+    GameObject& stander = NewObject("Stander");
+    stander.SetLayer(8);
+    stander.GetTransform().SetPosition({0, 1, 0});
+    stander.AddComponent<SphereCollider>().SetRadius(0.25f);
+    stander.GetComponent<SphereCollider>()->SetTrigger(swept.isStanderTrigger);
+    if (swept.hasStanderBody)
+        stander.AddComponent<RigidBody>().SetKinematic(true);
+    TriggerLog& log = stander.AddComponent<TriggerLog>();
+
+    ASSERT_TRUE(RunUntil([&] { return mover.GetTransform().Position().z > 12; }, 3));
+    Advance(0.1);
+    EXPECT_EQ(int(log.enters.size()), swept.contacts);
+    EXPECT_EQ(int(log.exits.size()), swept.contacts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MovedWithoutBody,
+                         ::testing::Values(SweptPast{"TriggerPastBody", true, true, false, false, 1},
+                                           SweptPast{"TriggerPastTriggerOnBody", true, true, true, false, 1},
+                                           SweptPast{"TriggerPastIgnoredLayer", true, true, false, true, 0},
+                                           SweptPast{"TriggerPastStaticSolid", true, false, false, false, 0},
+                                           SweptPast{"SolidPastTriggerOnBody", false, true, true, false, 1},
+                                           SweptPast{"SolidPastStaticTrigger", false, false, true, false, 0},
+                                           SweptPast{"SolidPastBody", false, true, false, false, 0}),
+                         [](const ::testing::TestParamInfo<SweptPast>& info) { return info.param.name; });
+
 class Triggers : public EngineTest {
 protected:
     GameObject& NewZone()
