@@ -113,12 +113,13 @@ void SurfacePass::DrawOpaque(const Camera& camera, std::vector<DrawItem>& opaque
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
 
+    // By ids rather than addresses, so that touching surfaces overlap the same way in every run.
     std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.kind != b.kind)
             return a.kind < b.kind;
         if (a.material != b.material)
-            return a.material < b.material;
-        return a.mesh < b.mesh;
+            return a.material->InstanceID() < b.material->InstanceID();
+        return a.mesh->InstanceID() < b.mesh->InstanceID();
     });
     _instances.clear();
     for (const DrawItem& item : opaque) {
