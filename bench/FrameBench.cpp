@@ -31,6 +31,16 @@ private:
     int _frames = 0;
 };
 
+/// Classes of their own, so that no two components in a row are of one class.
+template <int Kind>
+class CountedOfKind final : public Component {
+public:
+    void Update() override { ++_frames; }
+
+private:
+    int _frames = 0;
+};
+
 void VirtualCallFloor(benchmark::State& state)
 {
     std::vector<std::unique_ptr<Body>> bodies;
@@ -56,6 +66,22 @@ void FrameOfComponents(benchmark::State& state)
         engine.Frame();
 }
 BENCHMARK(FrameOfComponents);
+
+void FrameOfMixedComponents(benchmark::State& state)
+{
+    QuietRuntime engine;
+    Scene& scene = Scenes::Active();
+    for (int i = 0; i < Count / 4; ++i) {
+        scene.CreateObject("a").AddComponent<CountedOfKind<0>>();
+        scene.CreateObject("b").AddComponent<CountedOfKind<1>>();
+        scene.CreateObject("c").AddComponent<CountedOfKind<2>>();
+        scene.CreateObject("d").AddComponent<CountedOfKind<3>>();
+    }
+    engine.Frame();
+    for (auto _ : state)
+        engine.Frame();
+}
+BENCHMARK(FrameOfMixedComponents);
 
 void EmptyFrame(benchmark::State& state)
 {

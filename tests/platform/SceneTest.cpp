@@ -120,6 +120,75 @@ TEST_F(Lifecycle, AThrowingUpdateCostsOneErrorLineAndTheOthersRunOn)
     EXPECT_THAT(errors[0], ::testing::HasSubstr("broken"));
 }
 
+TEST_F(Lifecycle, UpdatesRunInCreationOrderWhateverTheClass)
+{
+    class Other final : public Recorder {
+    public:
+        using Recorder::Recorder;
+    };
+    // An override out of the engine's reach is still the one that runs.
+    class Hidden final : public Recorder {
+    public:
+        using Recorder::Recorder;
+
+    private:
+        void Update() override { Recorder::Update(); }
+    };
+
+    GameObject& object = NewObject();
+    object.AddComponent<Recorder>(journal, "a");
+    object.AddComponent<Recorder>(journal, "b");
+    Other& c = object.AddComponent<Other>(journal, "c");
+    object.AddComponent<Hidden>(journal, "d");
+    Recorder& e = object.AddComponent<Recorder>(journal, "e");
+    const auto updates = [&] {
+        Frames();
+        journal.clear();
+        Frames();
+        std::vector<std::string> updated;
+        for (const std::string& entry : journal) {
+            if (entry.ends_with(".Update"))
+                updated.push_back(entry.substr(0, entry.find('.')));
+        }
+        return updated;
+    };
+    EXPECT_THAT(updates(), ElementsAre("a", "b", "c", "d", "e"));
+
+    // Leaving and joining again in the middle, and joining at the end.
+    c.SetEnabled(false);
+    EXPECT_THAT(updates(), ElementsAre("a", "b", "d", "e"));
+    c.SetEnabled(true);
+    e.SetEnabled(false);
+    object.AddComponent<Other>(journal, "f");
+    EXPECT_THAT(updates(), ElementsAre("a", "b", "c", "d", "f"));
+}
+
+TEST_F(Lifecycle, AThrowerAmongItsOwnClassStopsOnlyItself)
+{
+    class Fragile final : public Component {
+    public:
+        void Update() override
+        {
+            ++updates;
+            if (isBroken)
+                throw std::runtime_error("broken");
+        }
+        bool isBroken = false;
+        int updates = 0;
+    };
+
+    std::array<Fragile*, 5> row{};
+    for (Fragile*& fragile : row)
+        fragile = &NewObject().AddComponent<Fragile>();
+    row[1]->isBroken = true;
+    row[3]->isBroken = true;
+    Frames(2);
+
+    for (const Fragile* fragile : row)
+        EXPECT_EQ(fragile->updates, 2);
+    EXPECT_EQ(log.TakeErrors().size(), 4u);
+}
+
 TEST_F(Lifecycle, ComponentsAddedDuringUpdateStartNextFrame)
 {
     class Spawner final : public Component {

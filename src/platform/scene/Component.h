@@ -4,6 +4,7 @@
 #include "platform/runtime/Phase.h"
 #include "platform/tasks/TaskHandle.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,24 @@ class Transform;
 /// Whether a search also looks at inactive objects.
 enum class Inactive { Skip, Include };
 
+/// Calls one method on `components[next]` up to `end`, all of one class, skipping those blanked; if one throws, `next`
+/// is left at it.
+using PhaseWalk = void (*)(Component* const* components, std::size_t& next, std::size_t end);
+
 /// What the frame loop knows about a component class.
 struct ComponentType {
+    /// A walk for each method that a phase calls, which calls the class's own.
+    struct Walks {
+        PhaseWalk fixedUpdate;
+        PhaseWalk update;
+        PhaseWalk lateUpdate;
+        PhaseWalk step;
+    };
+
     int executionOrder;
     unsigned phases; ///< One bit for each `Phase` in which the class has something to do.
     Component& (*addCopy)(const Component& source, GameObject& destination);
+    Walks walks;
 };
 
 /// A behaviour or a piece of data on an object. Authored fields are public and set by whatever builds the object.

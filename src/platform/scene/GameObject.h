@@ -186,12 +186,62 @@ Component& AddCopy(const Component& source, GameObject& destination)
     }
 }
 
+/// The methods that the phases call.
+enum class Method { FixedUpdate, Update, LateUpdate, Step };
+
+// A component is of exactly the class it was added as, so that class's own method is the one a virtual call would
+// reach, and named it is a direct call. An override out of reach here is called through the base.
+template <class T, Method method>
+void CallMethod(T& component)
+{
+    Component& base = component;
+    if constexpr (method == Method::FixedUpdate) {
+        if constexpr (requires { component.T::FixedUpdate(); })
+            component.T::FixedUpdate();
+        else
+            base.FixedUpdate();
+    } else if constexpr (method == Method::Update) {
+        if constexpr (requires { component.T::Update(); })
+            component.T::Update();
+        else
+            base.Update();
+    } else if constexpr (method == Method::LateUpdate) {
+        if constexpr (requires { component.T::LateUpdate(); })
+            component.T::LateUpdate();
+        else
+            base.LateUpdate();
+    } else {
+        if constexpr (requires { component.T::Step(); })
+            component.T::Step();
+        else
+            base.Step();
+    }
+}
+
+template <class T, Method method>
+void WalkOf(Component* const* components, std::size_t& next, std::size_t end)
+{
+    std::size_t i = next;
+    try {
+        for (; i < end; ++i) {
+            if (Component* component = components[i])
+                CallMethod<T, method>(static_cast<T&>(*component));
+        }
+    } catch (...) {
+        next = i;
+        throw;
+    }
+    next = end;
+}
+
 template <class T>
 inline constexpr ComponentType TypeOf{
     T::ExecutionOrder,
     PhaseBit(Phase::FixedUpdate, HasFixedUpdate<T>) | PhaseBit(Phase::Update, HasUpdate<T>) |
         PhaseBit(Phase::LateUpdate, HasLateUpdate<T>) | PhaseBit(T::StepPhase, HasStep<T>),
     &AddCopy<T>,
+    {&WalkOf<T, Method::FixedUpdate>, &WalkOf<T, Method::Update>, &WalkOf<T, Method::LateUpdate>,
+     &WalkOf<T, Method::Step>},
 };
 
 } // namespace Detail

@@ -7,58 +7,11 @@
 
 namespace Engine {
 
-PhaseList::Key PhaseList::KeyOf(const Component& component)
-{
-    return {component.GetType().executionOrder, component.InstanceID()};
-}
-
-void PhaseList::Add(Component& component)
-{
-    _joining.push_back(&component);
-}
-
-void PhaseList::Remove(Component& component)
-{
-    const auto place = std::lower_bound(_keys.begin(), _keys.end(), KeyOf(component));
-    const std::size_t index = std::size_t(place - _keys.begin());
-    if (index < _components.size() && _components[index] == &component) {
-        _components[index] = nullptr;
-        _hasGaps = true;
-        return;
-    }
-    std::erase(_joining, &component);
-}
-
-void PhaseList::Merge()
-{
-    if (_hasGaps) {
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < _components.size(); ++i) {
-            if (_components[i]) {
-                _components[kept] = _components[i];
-                _keys[kept] = _keys[i];
-                ++kept;
-            }
-        }
-        _components.resize(kept);
-        _keys.resize(kept);
-        _hasGaps = false;
-    }
-    if (_joining.empty())
-        return;
-    // Components join in creation order, and most have the same execution order, so this is nearly always an append.
-    for (Component* component : _joining) {
-        const Key key = KeyOf(*component);
-        const auto place = std::upper_bound(_keys.begin(), _keys.end(), key);
-        const std::ptrdiff_t index = place - _keys.begin();
-        _keys.insert(place, key);
-        _components.insert(_components.begin() + index, component);
-    }
-    _joining.clear();
-}
-
 World::World()
 {
+    _phases.reserve(PhaseCount);
+    for (int phase = 0; phase < PhaseCount; ++phase)
+        _phases.emplace_back(Phase(phase));
     _scenes.push_back(std::make_unique<Scene>("DontDestroyOnLoad", -1));
     loaded.push_back(_scenes.back().get());
 }
@@ -325,13 +278,7 @@ void World::StartPending()
 
 void World::Run(Phase phase)
 {
-    PhaseList& list = _phases[std::size_t(phase)];
-    switch (phase) {
-    case Phase::FixedUpdate: list.Walk([](Component& component) { component.FixedUpdate(); }); break;
-    case Phase::Update: list.Walk([](Component& component) { component.Update(); }); break;
-    case Phase::LateUpdate: list.Walk([](Component& component) { component.LateUpdate(); }); break;
-    default: list.Walk([](Component& component) { component.Step(); }); break;
-    }
+    _phases[std::size_t(phase)].Walk();
 }
 
 void World::ForEachAwake(const std::function<void(Component&)>& visit)

@@ -6,52 +6,13 @@
 #include "platform/object/Event.h"
 #include "platform/runtime/Global.h"
 #include "platform/runtime/Phase.h"
+#include "platform/scene/PhaseList.h"
 #include "platform/scene/Scenes.h"
 
-#include <array>
 #include <memory>
 #include <vector>
 
 namespace Engine {
-
-/// The components that take part in one phase of the frame, in execution order and then creation order. Components
-/// that join during a walk wait for the next one; those that leave are blanked in place.
-class PhaseList {
-public:
-    void Add(Component& component);
-    void Remove(Component& component);
-
-    template <class Call>
-    void Walk(Call call)
-    {
-        Merge();
-        // One handler for the whole walk keeps the loop tight; a throw resumes it after the component that threw.
-        for (std::size_t i = 0; i < _components.size();) {
-            try {
-                for (; i < _components.size(); ++i) {
-                    if (Component* component = _components[i])
-                        call(*component);
-                }
-            } catch (...) {
-                Log::Exception(std::current_exception());
-                ++i;
-            }
-        }
-    }
-
-private:
-    /// Execution order, then creation order.
-    using Key = std::pair<int, int>;
-
-    static Key KeyOf(const Component& component);
-    void Merge();
-
-    // Apart, so that a walk reads only the pointers.
-    std::vector<Component*> _components;
-    std::vector<Key> _keys;
-    std::vector<Component*> _joining;
-    bool _hasGaps = false;
-};
 
 class World : public Object {
 public:
@@ -125,7 +86,7 @@ private:
     std::vector<Component*> _assembling;
     std::vector<Ref<Component>> _pendingStart;
     std::vector<Ref<Component>> _starting;
-    std::array<PhaseList, PhaseCount> _phases;
+    std::vector<PhaseList> _phases; ///< By phase.
 
     struct Doomed {
         Ref<GameObject> object;
