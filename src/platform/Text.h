@@ -40,6 +40,18 @@ std::string ToTitleCase(std::string_view text);
 /// no region does. The code's case does not matter.
 std::string CurrencySymbol(std::string_view isoCode);
 
+/// The value of a hexadecimal digit of either case; -1 for any other character.
+constexpr int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 /// Escapes a text for an address: letters, digits and "-_.~" stay, a blank becomes "+", every other byte "%XX".
 std::string EscapeUrl(std::string_view text);
 

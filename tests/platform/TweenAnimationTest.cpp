@@ -41,11 +41,6 @@ TEST_F(TweenAnimations, PlayWhenTheyStartOrWaitToBePlayedByTheirId)
     Advance(0.2);
     EXPECT_EQ(saw.GetTransform().LocalPosition().x, stopped);
     EXPECT_GT(stopped, 0.1f);
-
-    // Played again after it finished, it is made anew.
-    rise.Restart();
-    Advance(0.6);
-    EXPECT_NEAR(flag.GetTransform().Position().y, 6, 1e-4f);
 }
 
 } // namespace

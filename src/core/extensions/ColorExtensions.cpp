@@ -1,5 +1,7 @@
 #include "core/extensions/ColorExtensions.h"
 
+#include "platform/Text.h"
+
 #include <fmt/format.h>
 
 #include <limits>
@@ -8,17 +10,6 @@
 namespace Orvane::ColorExtensions {
 
 namespace {
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::string RemoveAll(std::string text, std::string_view part)
 {
@@ -30,8 +21,8 @@ std::string RemoveAll(std::string text, std::string_view part)
 /// The byte written at `at` and the character after it.
 std::uint8_t ByteAt(const std::string& text, std::size_t at)
 {
-    const int high = HexDigit(text[at]);
-    const int low = HexDigit(text[at + 1]);
+    const int high = Engine::Text::HexDigit(text[at]);
+    const int low = Engine::Text::HexDigit(text[at + 1]);
     if (high < 0 || low < 0)
         throw std::invalid_argument(fmt::format("Not a hex colour: \"{}\"", text));
     return std::uint8_t(high * 16 + low);

@@ -29,44 +29,6 @@ void TweenAnimation::Create()
         _tween.Pause();
 }
 
-void TweenAnimation::EnsureTween()
-{
-    if (!_tween.IsActive()) {
-        Create();
-        _tween.Pause();
-    }
-}
-
-void TweenAnimation::Play()
-{
-    EnsureTween();
-    _tween.Play();
-}
-
-void TweenAnimation::Restart()
-{
-    EnsureTween();
-    _tween.Rewind();
-    _tween.Play();
-}
-
-void TweenAnimation::Pause()
-{
-    _tween.Pause();
-}
-
-void TweenAnimation::Rewind()
-{
-    EnsureTween();
-    _tween.Rewind();
-}
-
-void TweenAnimation::Complete()
-{
-    EnsureTween();
-    _tween.Complete();
-}
-
 void TweenAnimation::Kill()
 {
     _tween.Kill();

@@ -29,12 +29,6 @@ public:
     void Start() override;
     void OnDestroy() override { Kill(); }
 
-    /// Each of these makes the tween first if it is not there, or has finished.
-    void Play();
-    void Restart();
-    void Pause();
-    void Rewind();
-    void Complete();
     /// Stops the tween where it is.
     void Kill();
 
@@ -42,7 +36,6 @@ public:
 
 private:
     void Create();
-    void EnsureTween();
 
     Tween _tween;
 };

@@ -106,11 +106,6 @@ bool Font::IsLoaded() const
     return _impl->face != nullptr;
 }
 
-float Font::PixelSize() const
-{
-    return float(EmPixels);
-}
-
 float Font::Ascender() const
 {
     return _impl->ascender;

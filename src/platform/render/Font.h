@@ -34,8 +34,6 @@ public:
     /// Null for a character that the typeface lacks, or when the atlas is full.
     const Glyph* Find(char32_t character);
 
-    /// The height of the em square in the atlas's pixels.
-    float PixelSize() const;
     float Ascender() const;
     float LineHeight() const;
 

@@ -86,13 +86,6 @@ std::shared_ptr<Mesh> Box(Vector3 size, Color color)
     return builder.Finish("Box");
 }
 
-std::shared_ptr<Mesh> Plane(Vector2 size, Color color)
-{
-    Builder builder(color);
-    Face(builder, Zero, Vector3(size.x / 2, 0, 0), Vector3(0, 0, size.y / 2), Up);
-    return builder.Finish("Plane");
-}
-
 std::shared_ptr<Mesh> Quad(Vector2 size, Color color)
 {
     Builder builder(color);

@@ -9,8 +9,6 @@
 namespace Engine::Shapes {
 
 std::shared_ptr<Mesh> Box(Vector3 size = One, Color color = Color::White);
-/// Lies flat and faces up (+y).
-std::shared_ptr<Mesh> Plane(Vector2 size = Vector2(1), Color color = Color::White);
 /// Faces its -z side, as a picture does.
 std::shared_ptr<Mesh> Quad(Vector2 size = Vector2(1), Color color = Color::White);
 std::shared_ptr<Mesh> Sphere(float radius = 0.5f, Color color = Color::White, int segments = 16);

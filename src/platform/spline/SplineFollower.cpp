@@ -111,10 +111,7 @@ void SplineFollower::Place()
     SplineTrack* track = _track.Get();
     if (!track)
         return;
-    _result = track->Evaluate(_percent);
-    Transform& transform = GetTransform();
-    transform.SetPosition(_result.Offset(_motionOffset));
-    transform.SetRotation(_result.Rotation() * Euler(_rotationOffset));
+    _result = track->Place(GetTransform(), _percent, _motionOffset, Euler(_rotationOffset));
     _onMotionApplied.Raise();
 }
 

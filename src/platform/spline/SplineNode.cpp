@@ -16,14 +16,6 @@ void SplineNode::Connect(SplineTrack& track, int pointIndex)
     track.Link(*this, pointIndex);
 }
 
-std::vector<SplineNode::Connection> SplineNode::Connections() const
-{
-    std::vector<Connection> connections;
-    std::copy_if(_connections.begin(), _connections.end(), std::back_inserter(connections),
-                 [](const Connection& connection) { return bool(connection.track); });
-    return connections;
-}
-
 std::optional<SplineNode::Connection> SplineNode::FirstConnectionOn(const SplineTrack& track) const
 {
     const auto found = std::find_if(_connections.begin(), _connections.end(),

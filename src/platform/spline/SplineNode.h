@@ -30,8 +30,6 @@ public:
     /// Joins the track's point to this node. Throws `std::out_of_range` for an index that is not a point's.
     void Connect(SplineTrack& track, int pointIndex);
 
-    /// In the order connected; tracks that are gone are left out.
-    std::vector<Connection> Connections() const;
     std::optional<Connection> FirstConnectionOn(const SplineTrack& track) const;
     std::optional<Connection> LastConnectionOn(const SplineTrack& track) const;
 

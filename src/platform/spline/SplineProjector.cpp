@@ -35,13 +35,8 @@ void SplineProjector::Step()
 
 void SplineProjector::Place()
 {
-    SplineTrack* track = _track.Get();
-    if (!track)
-        return;
-    _result = track->Evaluate(_percent);
-    Transform& transform = GetTransform();
-    transform.SetPosition(_result.Offset(_motionOffset));
-    transform.SetRotation(_result.Rotation());
+    if (const SplineTrack* track = _track.Get())
+        _result = track->Place(GetTransform(), _percent, _motionOffset);
 }
 
 } // namespace Engine

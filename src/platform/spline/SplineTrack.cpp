@@ -1,5 +1,6 @@
 #include "platform/spline/SplineTrack.h"
 
+#include "platform/scene/Transform.h"
 #include "platform/spline/SplineNode.h"
 #include "platform/spline/SplinePercent.h"
 
@@ -73,6 +74,14 @@ double SplineTrack::Travel(double from, double distance, SplineDirection directi
     if (length <= 0)
         return ClampPercent(from);
     return ClampPercent(ClampPercent(from) + SignOf(direction) * distance / length);
+}
+
+SplineSample SplineTrack::Place(Transform& transform, double percent, Vector2 offset, Quaternion turn) const
+{
+    const SplineSample sample = Evaluate(percent);
+    transform.SetPosition(sample.Offset(offset));
+    transform.SetRotation(sample.Rotation() * turn);
+    return sample;
 }
 
 SplineTrigger& SplineTrack::AddTrigger(double percent, SplineTrigger::Type type)

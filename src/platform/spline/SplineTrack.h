@@ -45,6 +45,10 @@ public:
 
     SplineSample Evaluate(double percent) const { return Curve().Evaluate(percent); }
     Vector3 EvaluatePosition(double percent) const { return Curve().EvaluatePosition(percent); }
+    /// Puts `transform` on the track at `percent`, off it by `offset` (x to the right, y up) and turned by `turn` from
+    /// the track's own axes; returns the track there, without the offset.
+    SplineSample Place(Transform& transform, double percent, Vector2 offset,
+                       Quaternion turn = Quaternion(1, 0, 0, 0)) const;
     /// The percent of the track's point nearest to `point`.
     double Project(Vector3 point) const { return Curve().Project(point); }
 

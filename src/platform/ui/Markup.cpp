@@ -1,5 +1,7 @@
 #include "platform/ui/Markup.h"
 
+#include "platform/Text.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -100,17 +102,6 @@ std::optional<float> SizeOf(std::string_view value, float base, float current)
     return std::clamp(size, 0.f, LargestSize);
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 std::optional<Color> ParseMarkupColor(std::string_view text)
@@ -120,7 +111,7 @@ std::optional<Color> ParseMarkupColor(std::string_view text)
         const std::string_view digits = text.substr(1);
         std::array<int, 8> values{};
         for (std::size_t i = 0; i < digits.size() && i < values.size(); ++i) {
-            values[i] = HexDigit(digits[i]);
+            values[i] = Engine::Text::HexDigit(digits[i]);
             if (values[i] < 0)
                 return std::nullopt;
         }
