@@ -1,6 +1,6 @@
 #pragma once
 
-/// The steps of an object that is built over several frames (`Template::InstantiateInStages`). A frame runs steps in
+/// The steps of an object that is built over several frames (`Template::Prebuild`). A frame runs steps in
 /// order until their costs reach its budget, so that no frame does much of the build; what the steps add wakes only
 /// after the last one, all together, as an instantiated template's components do.
 
