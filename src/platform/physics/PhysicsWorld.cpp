@@ -323,6 +323,12 @@ btRigidBody* PhysicsWorld::RigidOf(RigidBody& body)
     return body._proxy ? body._proxy->rigid.get() : nullptr;
 }
 
+bool PhysicsWorld::IsAwake(const Collider& collider) const
+{
+    const ColliderProxy* proxy = collider._proxy;
+    return proxy && proxy->object && !proxy->body && proxy->object->isActive();
+}
+
 // Layers
 
 void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore)
@@ -412,6 +418,10 @@ void PhysicsWorld::Readd(BodyProxy& proxy)
 
 void PhysicsWorld::Detach(ColliderProxy& proxy)
 {
+    if (proxy.isAwake) {
+        std::erase(_awakeStatics, &proxy);
+        proxy.isAwake = false;
+    }
     if (proxy.object) {
         RemoveObject(*proxy.object);
         proxy.object.reset();
@@ -509,9 +519,15 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy)
     proxy.isPoseNearItself.reset();
     if (proxy.object) {
         proxy.object->setWorldTransform(pose);
-        // A static collider that moves must meet sleeping bodies too.
-        if (!proxy.body)
+        // A static collider that moves must meet sleeping bodies too, for the step that sees the move; after it,
+        // the pairs it holds with bodies at rest stand as that step left them.
+        if (!proxy.body) {
             proxy.object->setActivationState(ACTIVE_TAG);
+            if (!proxy.isAwake) {
+                proxy.isAwake = true;
+                _awakeStatics.push_back(&proxy);
+            }
+        }
         _world->updateSingleAabb(proxy.object.get());
     } else if (body && !body->isShapeStale && &collider.GetGameObject() != &body->body->GetGameObject()) {
         // A collider on an object below its body's may move against it, as an animated part does.
@@ -1051,6 +1067,11 @@ void PhysicsWorld::Step()
     }
 
     _world->stepSimulation(seconds, 0, seconds);
+    for (ColliderProxy* proxy : _awakeStatics) {
+        proxy->object->setActivationState(ISLAND_SLEEPING);
+        proxy->isAwake = false;
+    }
+    _awakeStatics.clear();
     CapSpin();
     WriteBack();
     FindContacts(touching);

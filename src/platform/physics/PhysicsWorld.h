@@ -37,6 +37,8 @@ struct ColliderProxy {
     bool isTrigger = false;
     unsigned version = 0;
     bool isPlaced = false;
+    /// A static collider that moved is awake until the end of the next fixed step.
+    bool isAwake = false;
     /// The solid's world pose after the last fixed step, where a sweep starts.
     btTransform lastPose = btTransform::getIdentity();
     btTransform pose = btTransform::getIdentity();
@@ -141,6 +143,8 @@ public:
     bool MayMeet(const btCollisionObject& a, const btCollisionObject& b) const;
 
     btRigidBody* RigidOf(RigidBody& body);
+    /// Whether a collider without a body is awake to Bullet, which then meets it with bodies at rest too.
+    bool IsAwake(const Collider& collider) const;
 
 private:
     void Step();
@@ -198,6 +202,8 @@ private:
     std::array<int, 32> _triggersOnLayer{};
     /// The triggers that have an object of their own in the world, which is all of them once synchronised.
     std::vector<Detail::ColliderProxy*> _triggers;
+    /// The static colliders that moved since the last fixed step, which sleep again once it has seen them.
+    std::vector<Detail::ColliderProxy*> _awakeStatics;
     // What the sweeps of a fixed step may meet, kept from one step to the next.
     std::vector<Detail::SweepTarget> _sweepTriggers;
     std::vector<Detail::SweepTarget> _sweepBodies;
