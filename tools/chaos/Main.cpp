@@ -3,6 +3,7 @@
 // when a frame never returns.
 
 #include "Bot.h"
+#include "CloseTap.h"
 #include "GameWatch.h"
 #include "ProgramGuard.h"
 #include "RetryTap.h"
@@ -286,6 +287,7 @@ private:
 
         Playtest::Bot bot(Screen);
         Playtest::RetryTap retry(Screen);
+        Playtest::CloseTap close(Screen);
         bool wasPlaying = Playtest::CurrentGameState() == GameState::Playing;
         bool hasMenuEnded = false;
         double idle = 0;
@@ -301,7 +303,7 @@ private:
             wasPlaying = isPlaying;
 
             bot.Act();
-            if (retry.Act())
+            if (retry.Act() || close.Act())
                 continue;
             // The home menu waits for a tap on its background.
             const auto home = Engine::FindComponent<Orvane::MenuSystem::HomeMenu>();
