@@ -1,8 +1,8 @@
 #include "content/levels/DeathCameraAim.h"
 
+#include "content/levels/CameraAim.h"
 #include "gameplay/Layers.h"
 #include "gameplay/characters/Player.h"
-#include "platform/Cameras.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "platform/scene/Scenes.h"
@@ -13,13 +13,7 @@ using namespace Engine;
 
 void DeathCameraAim::Awake()
 {
-    // Beside the camera's own object, whose parent follows the rig, so that it goes with the level.
-    Transform& parent = GetTransform().Parent() ? *GetTransform().Parent() : GetTransform();
-    _aim = parent.GetGameObject().CreateChild("Death Aim").GetTransform();
-    if (const Ref<VirtualCamera> camera = GetComponent<VirtualCamera>()) {
-        camera->lookAt = _aim;
-        camera->lookAtOffset = {0, 0, 0};
-    }
+    _aim = MakeCameraAim(*this, "Death Aim");
 }
 
 void DeathCameraAim::LateUpdate()

@@ -1,7 +1,7 @@
 #include "content/levels/FinishCameraAim.h"
 
+#include "content/levels/CameraAim.h"
 #include "gameplay/characters/Player.h"
-#include "platform/Cameras.h"
 #include "platform/Scene.h"
 #include "platform/scene/Scenes.h"
 
@@ -18,13 +18,7 @@ constexpr Vector3 AboveHead{0, 2.6f, 0};
 
 void FinishCameraAim::Awake()
 {
-    // Beside the camera's own object, whose parent follows the rig, so that it goes with the level.
-    Transform& parent = GetTransform().Parent() ? *GetTransform().Parent() : GetTransform();
-    _aim = parent.GetGameObject().CreateChild("Finish Aim").GetTransform();
-    if (const Ref<VirtualCamera> camera = GetComponent<VirtualCamera>()) {
-        camera->lookAt = _aim;
-        camera->lookAtOffset = {0, 0, 0};
-    }
+    _aim = MakeCameraAim(*this, "Finish Aim");
 }
 
 void FinishCameraAim::LateUpdate()
